@@ -1,0 +1,42 @@
+#include "app/TApplication.h"
+
+#include <QMessageBox>
+
+#include <cstdio>
+#include <stdexcept>
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName("Kestrine");
+    setOrganizationName("Velmor");
+    // A tray program: closing an alert or a floating window never ends it.
+    setQuitOnLastWindowClosed(false);
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        showException(describe(std::current_exception()));
+        return false;
+    }
+}
+
+QString TApplication::describe(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}
+
+void TApplication::showException(const QString& text) {
+    std::fprintf(stderr, "kestrine: %s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Kestrine"), text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}

@@ -1,0 +1,54 @@
+// Kestrine: a repeating countdown, an hourly chime and a daily alarm in the
+// tray, with two small always-on-top windows.
+
+#include "app/TApplication.h"
+#include "app/uMain.h"
+#include "platform/QtDesktop.h"
+#include "platform/SingleInstance.h"
+#include "platform/TerminationSignals.h"
+
+#include <QIcon>
+
+#include <cstdlib>
+
+namespace {
+
+// The floating windows need global positions and stay-on-top, which Wayland
+// does not give clients: run through XWayland when it is there.
+void preferX11OnWayland() {
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return;
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariable("XDG_SESSION_TYPE") != QLatin1String("wayland"))
+        return;
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    preferX11OnWayland();
+    TApplication app(argc, argv);
+    app.setWindowIcon(QIcon(QStringLiteral(":/resources/icons/kestrine.svg")));
+
+    platform::LockFileInstance unique;
+    platform::QtDesktop desktop;
+    TfrmMain form(desktop, unique);
+    if (!form.isFirstInstance())
+        return EXIT_SUCCESS;
+
+    // A kill, Ctrl+C in a terminal, a lost terminal and the end of the desktop
+    // session all take the Exit path, so nothing of the state is lost.
+    platform::TerminationSignals signals;
+    QObject::connect(&signals, &platform::TerminationSignals::terminationRequested, &app,
+                     &QCoreApplication::quit);
+    // Every way out but Exit passes here; Exit has closed the form already.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &form, [&form] {
+        if (!form.closed())
+            form.closeProgram(false);
+    });
+
+    form.FormShow(&form);
+    return app.exec();
+}

@@ -1,0 +1,303 @@
+#include "app/uMain.h"
+
+#include "app/TApplication.h"
+
+#include "settings/uBigIni.h"
+#include "settings/uSettingsFile.h"
+#include "windows/uTimer.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+#include <cstdio>
+
+TfrmMain* frmMain = nullptr;
+
+namespace {
+
+// The pictures of both image lists, by index.
+const char* const kActionImages[] = {
+    ":/resources/icons/action-0-exit.svg",      ":/resources/icons/action-1-settings.svg",
+    ":/resources/icons/action-2-clock.svg",     ":/resources/icons/action-3-start.svg",
+    ":/resources/icons/action-4-stop.svg",      ":/resources/icons/action-5-info.svg",
+    ":/resources/icons/action-6-stopwatch.svg", ":/resources/icons/action-7-alarmclock.svg",
+    ":/resources/icons/action-8-about.svg",
+};
+
+const char* const kApplicationIcon = ":/resources/icons/kestrine.svg";
+const char* const kStartIcon = ":/resources/icons/timer-start.svg";
+const char* const kStopIcon = ":/resources/icons/timer-stop.svg";
+
+QIcon iconAt(const char* path, int size) {
+    QIcon icon;
+    icon.addFile(QString::fromLatin1(path), QSize(size, size));
+    return icon;
+}
+
+} // namespace
+
+TImageList::TImageList(int size) : FSize(size) {
+    for (const char* path : kActionImages)
+        FImages << iconAt(path, size);
+}
+
+QIcon TImageList::icon(int index) const {
+    return index >= 0 && index < count() ? FImages[index] : QIcon();
+}
+
+TfrmMain::TfrmMain(platform::Desktop& desktop, platform::SingleInstance& unique)
+    : QWidget(nullptr), sysTray(desktop.tray()), sysUnique(unique), FDesktop(desktop) {
+    frmMain = this;
+    loadComponents();
+    // The single-instance check comes as soon as the components exist: a
+    // second copy shows nothing, reads nothing and writes nothing.
+    FFirstInstance = sysUnique.registerInstance(QStringLiteral("102030"));
+    if (!FFirstInstance)
+        return;
+    sysTray.show();
+    tmrChime->start();
+    tmrAlarm->start();
+    tmrGeneral->start();
+    tmrClock->start();
+    guarded([this] { FormCreate(this); });
+}
+
+TfrmMain::~TfrmMain() {
+    FreeFloatingWindows();
+    sysTray.setPopupMenu(nullptr);
+    if (frmMain == this)
+        frmMain = nullptr;
+}
+
+bool TfrmMain::guarded(const std::function<void()>& handler) noexcept {
+    try {
+        handler();
+        return true;
+    } catch (...) {
+        try {
+            FDesktop.reportError(TApplication::describe(std::current_exception()));
+        } catch (...) {
+        }
+        return false;
+    }
+}
+
+QAction* TfrmMain::makeAction(const QString& category, const QString& caption, int image,
+                              void (TfrmMain::*execute)(QObject*)) {
+    auto* action = new QAction(ilMain_22px.icon(image), caption, this);
+    action->setProperty("category", category);
+    action->setProperty("imageIndex", image);
+    action->setShortcutContext(Qt::ApplicationShortcut);
+    connect(action, &QAction::triggered, this, [this, action, execute] {
+        // A checkable action's handler sets the check mark itself: undo the
+        // toggle Qt made before telling us.
+        if (action->isCheckable()) {
+            const QSignalBlocker blocker(action);
+            action->setChecked(!action->isChecked());
+        }
+        guarded([this, execute] { (this->*execute)(this); });
+    });
+    actMain << action;
+    addAction(action);
+    return action;
+}
+
+void TfrmMain::connectTimer(QTimer* timer, void (TfrmMain::*handler)(QObject*)) {
+    connect(timer, &QTimer::timeout, this, [this, timer, handler] {
+        guarded([this, timer, handler] { (this->*handler)(timer); });
+    });
+}
+
+void TfrmMain::loadComponents() {
+    setWindowTitle(QStringLiteral("Kestrine"));
+    setFixedSize(324, 107);
+
+    imgStart = iconAt(kStartIcon, 24);
+    imgStop = iconAt(kStopIcon, 24);
+    for (int size : {32, 48, 64, 256})
+        imgAlarming.addFile(QString::fromLatin1(kApplicationIcon), QSize(size, size));
+    imgResting = imgAlarming;
+    ilMain_22px = TImageList(22);
+    ilMain_16px = TImageList(16);
+
+    actApplicationExit = makeAction("Application", "Exit", 0, &TfrmMain::actApplicationExitExecute);
+    actEditSetTimer = makeAction("Edit", "Set Timer", 7, &TfrmMain::actEditSetTimerExecute);
+    actTimerStart = makeAction("Timer", "S&tart", 3, &TfrmMain::actTimerStartExecute);
+    actTimerStop = makeAction("Timer", "&Stop", 4, &TfrmMain::actTimerStopExecute);
+    actApplicationSettings =
+        makeAction("Application", "Settings", 1, &TfrmMain::actApplicationSettingsExecute);
+    actHelpAbout = makeAction("Help", "About Kestrine", 8, &TfrmMain::actHelpAboutExecute);
+    actHelpAbout->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
+    actTimerReset = makeAction("Timer", "Timer Reset", 6, &TfrmMain::actTimerResetExecute);
+    actApplicationTimerWindowToggle = makeAction("Application", "Show/Hide Timer Window", 7,
+                                                 &TfrmMain::actApplicationTimerWindowToggleExecute);
+    actApplicationTimerWindowToggle->setCheckable(true);
+    actApplicationToggleClock =
+        makeAction("Application", "Toggle Clock", 2, &TfrmMain::actApplicationToggleClockExecute);
+    actApplicationToggleClock->setCheckable(true);
+
+    popMain = new QMenu(this);
+    popMain->setObjectName("popMain");
+    const auto item = [this](const char* name, QAction* action) {
+        popMain->addAction(action);
+        action->setProperty("menuItem", QString::fromLatin1(name));
+    };
+    const auto separator = [this](const char* name) {
+        popMain->addSeparator()->setProperty("menuItem", QString::fromLatin1(name));
+    };
+    item("MenuItem9", actApplicationTimerWindowToggle);
+    item("MenuItem8", actApplicationToggleClock);
+    separator("Separator5");
+    item("MenuItem5", actTimerStart);
+    item("MenuItem6", actTimerStop);
+    item("MenuItem2", actTimerReset);
+    separator("Separator3");
+    item("MenuItem4", actEditSetTimer);
+    separator("Separator2");
+    item("MenuItem7", actHelpAbout);
+    separator("Separator4");
+    item("MenuItem3", actApplicationSettings);
+    separator("Separator1");
+    item("MenuItem1", actApplicationExit);
+
+    sysTray.setHint(QStringLiteral("Click for Editor, R.Click for menu"));
+    sysTray.setPopupMenu(popMain);
+    connect(&sysTray, &platform::TrayIcon::clicked, this,
+            [this] { guarded([this] { sysTrayClick(this); }); });
+
+    const auto makeTimer = [this](int interval, void (TfrmMain::*handler)(QObject*)) {
+        auto* timer = new QTimer(this);
+        timer->setInterval(interval);
+        connectTimer(timer, handler);
+        return timer;
+    };
+    tmrMain = makeTimer(1000, &TfrmMain::tmrMainTimer);
+    // The countdown follows the wall clock: each interval is measured from
+    // the previous expiry, not from when its handler finished.
+    tmrMain->setTimerType(Qt::PreciseTimer);
+    tmrChime = makeTimer(850, &TfrmMain::tmrChimeTimer);
+    tmrAlarm = makeTimer(850, &TfrmMain::tmrAlarmTimer);
+    tmrGeneral = makeTimer(60000, &TfrmMain::tmrGeneralTimer);
+    tmrClock = makeTimer(850, &TfrmMain::tmrClockTimer);
+}
+
+void TfrmMain::FormCreate(QObject* /*Sender*/) {
+    using namespace cfg;
+    // 1. The settings path; the folder is made now, a failure is ignored.
+    const std::string folder =
+        SettingsFolderIn(AddBackslash(FDesktop.shellFolder("AppData").toStdString()));
+    ForceDirectories(folder);
+    Options.ConfigFile = folder + kConfigFileName;
+
+    // Reading may fail (a file that exists but cannot be read). Whatever was
+    // not read then takes its default, and the error is reported at the end.
+    std::exception_ptr failure;
+    int step = 3;
+    try {
+        TBigIniFile ini(Options.ConfigFile);
+        FTimerInterval = ini.ReadInteger(sTimer, kTimer, startup::TimerPeriod);
+        FTimerRemaining = FTimerInterval;
+        step = 4;
+        TimerWindowStartupStep(ini);
+        step = 5;
+        ClockWindowStartupStep(ini);
+        step = 6;
+        TimerStartupStep(ini);
+        step = 7;
+        FAlarmEnabled = ini.ReadBool(sAlarm, kEnabled, startup::AlarmEnabled);
+        FChimeEnabled = ini.ReadBool(sChime, kEnabled, startup::ChimeEnabled);
+        FNotifiersEnabled = ini.ReadBool(sGeneral, kNotifiers, startup::Notifiers);
+        FAlarmHour = ini.ReadInteger(sAlarm, kHour, startup::AlarmHour);
+        FAlarmMinute = ini.ReadInteger(sAlarm, kMinute, startup::AlarmMinute);
+        FChimeNotifier = ini.ReadBool(sChime, kNotifier, startup::ChimeNotifier);
+        FLastDay = ini.ReadInteger(sGeneral, kLastDay, startup::LastDay);
+        step = 14;
+    } catch (...) {
+        failure = std::current_exception();
+        if (step <= 3) {
+            FTimerInterval = startup::TimerPeriod;
+            FTimerRemaining = FTimerInterval;
+        }
+        if (step <= 4)
+            actApplicationTimerWindowToggle->setChecked(frmTimer != nullptr);
+        if (step <= 5)
+            actApplicationToggleClock->setChecked(false);
+        FAlarmEnabled = startup::AlarmEnabled;
+        FChimeEnabled = startup::ChimeEnabled;
+        FNotifiersEnabled = startup::Notifiers;
+        FAlarmHour = startup::AlarmHour;
+        FAlarmMinute = startup::AlarmMinute;
+        FChimeNotifier = startup::ChimeNotifier;
+        FLastDay = startup::LastDay;
+    }
+    FChimeLastHour = -1;
+    FAlarmFiredSecond = -1;
+    // 16. The display step of the countdown.
+    UpdateTimerDisplay();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void TfrmMain::FormShow(QObject* /*Sender*/) {
+    hide();
+    UpdateTimerDisplay();
+}
+
+void TfrmMain::FormClose(QObject* /*Sender*/, TCloseAction& CloseAction) {
+    using namespace cfg;
+    {
+        TBigIniFile ini(Options.ConfigFile);
+        ini.WriteInteger(sTimer, kTimer, FTimerInterval);
+        ini.WriteBool(sTimer, kEnabled, tmrMain->isActive());
+        TimerWindowExitStep(ini);
+        ClockWindowExitStep(ini);
+        ini.WriteBool(sTimer, kWindow, actApplicationTimerWindowToggle->isChecked());
+        ini.WriteBool(sClock, kWindow, actApplicationToggleClock->isChecked());
+        ini.WriteBool(sChime, kNotifier, FChimeNotifier);
+        // A failed save ends the close here: the windows stay as they are and
+        // a later Exit can try again.
+        ini.UpdateFile();
+    }
+    FreeFloatingWindows();
+    CloseAction = caFree;
+}
+
+bool TfrmMain::closeProgram(bool interactive) {
+    if (FClosed)
+        return true;
+    TCloseAction action = caFree;
+    if (interactive) {
+        if (!guarded([this, &action] { FormClose(this, action); }))
+            return false;
+    } else {
+        try {
+            FormClose(this, action);
+        } catch (...) {
+            std::fprintf(stderr, "kestrine: %s\n",
+                         qPrintable(TApplication::describe(std::current_exception())));
+            return false;
+        }
+    }
+    if (action != caFree)
+        return false;
+    FClosed = true;
+    tmrMain->stop();
+    QCoreApplication::quit();
+    return true;
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    if (closeProgram())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TfrmMain::actApplicationExitExecute(QObject* /*Sender*/) {
+    closeProgram();
+}
+
+void TfrmMain::FreeFloatingWindows() {
+    delete frmTimer;
+    frmTimer = nullptr;
+}

@@ -1,0 +1,175 @@
+#pragma once
+// TfrmMain: Kestrine's main controller. It is never seen; it owns the state,
+// the five schedulers' timers, the tray icon with its menu, and the actions
+// every command goes through.
+
+#include "platform/Desktop.h"
+#include "platform/SingleInstance.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QList>
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+
+class TBigIniFile;
+class TfrmTimer;
+class TfrmClock;
+
+struct rOptions {
+    std::string ConfigFile;
+};
+
+// The close action of a form's close event.
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+
+// An image list: the same pictures drawn at one size.
+class TImageList {
+public:
+    TImageList() = default;
+    explicit TImageList(int size);
+    int size() const { return FSize; }
+    int count() const { return static_cast<int>(FImages.size()); }
+    QIcon icon(int index) const;
+
+private:
+    int FSize = 0;
+    QList<QIcon> FImages;
+};
+
+class TfrmMain : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the components, makes the single-instance check and, for the
+    // first instance, runs FormCreate.
+    TfrmMain(platform::Desktop& desktop, platform::SingleInstance& unique);
+    ~TfrmMain() override;
+
+    // False when another Kestrine already runs: this one must end at once.
+    bool isFirstInstance() const { return FFirstInstance; }
+    // True once FormClose has completed: the program may end.
+    bool closed() const { return FClosed; }
+
+    // The desktop this controller talks to.
+    platform::Desktop& desktop() const { return FDesktop; }
+
+    // Runs a handler under the application's default error report: whatever
+    // it throws is reported and swallowed, so it never crosses Qt's event loop.
+    // Returns false when the handler threw.
+    bool guarded(const std::function<void()>& handler) noexcept;
+
+    // Form events.
+    void FormCreate(QObject* Sender);
+    void FormShow(QObject* Sender);
+    void FormClose(QObject* Sender, TCloseAction& CloseAction);
+
+    // Actions and the tray.
+    void actApplicationExitExecute(QObject* Sender);
+    void actEditSetTimerExecute(QObject* Sender);
+    void sysTrayClick(QObject* Sender);
+    void actTimerStartExecute(QObject* Sender);
+    void actTimerStopExecute(QObject* Sender);
+    void actTimerResetExecute(QObject* Sender);
+    void actApplicationSettingsExecute(QObject* Sender);
+    void actHelpAboutExecute(QObject* Sender);
+    void actApplicationTimerWindowToggleExecute(QObject* Sender);
+    void actApplicationToggleClockExecute(QObject* Sender);
+
+    // Schedulers.
+    void tmrMainTimer(QObject* Sender);
+    void tmrChimeTimer(QObject* Sender);
+    void tmrAlarmTimer(QObject* Sender);
+    void tmrGeneralTimer(QObject* Sender);
+    void tmrClockTimer(QObject* Sender);
+
+    // The countdown's remaining time into the timer window.
+    void UpdateTimerDisplay();
+    // Alert outputs.
+    void NotifyInfo(const QString& Msg);
+    void NotifyWarning(const QString& Title, const QString& Msg);
+    void PlaySoundFile(const QString& FileName);
+
+    // The close path shared by Exit, the termination signals and the end of
+    // the desktop session. Returns true when the program may end. Without
+    // interaction (a signal, the session's end) a failure goes to stderr only.
+    bool closeProgram(bool interactive = true);
+
+    rOptions Options;
+
+    // Components.
+    QIcon imgStart;
+    QIcon imgStop;
+    QIcon imgAlarming;
+    QIcon imgResting;
+    TImageList ilMain_22px;
+    TImageList ilMain_16px;
+    QMenu* popMain = nullptr;
+    QList<QAction*> actMain;
+    QAction* actApplicationExit = nullptr;
+    QAction* actEditSetTimer = nullptr;
+    QAction* actTimerStart = nullptr;
+    QAction* actTimerStop = nullptr;
+    QAction* actApplicationSettings = nullptr;
+    QAction* actHelpAbout = nullptr;
+    QAction* actTimerReset = nullptr;
+    QAction* actApplicationTimerWindowToggle = nullptr;
+    QAction* actApplicationToggleClock = nullptr;
+    platform::TrayIcon& sysTray;
+    QTimer* tmrMain = nullptr;
+    QTimer* tmrChime = nullptr;
+    QTimer* tmrAlarm = nullptr;
+    QTimer* tmrGeneral = nullptr;
+    QTimer* tmrClock = nullptr;
+    platform::SingleInstance& sysUnique;
+
+    // State (read and written by the schedulers' handlers).
+    int32_t FTimerInterval = 0;
+    int32_t FTimerRemaining = 0;
+    int32_t FTimerFiredSecond = 0;
+    int32_t FLastDay = 0;
+    int32_t FAlarmHour = 0;
+    int32_t FAlarmMinute = 0;
+    int32_t FAlarmFiredSecond = 0;
+    int32_t FChimeLastHour = 0;
+    bool FChimeEnabled = false;
+    bool FAlarmEnabled = false;
+    bool FNotifiersEnabled = false;
+    bool FChimeNotifier = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void loadComponents();
+    QAction* makeAction(const QString& category, const QString& caption, int image,
+                        void (TfrmMain::*execute)(QObject*));
+    void connectTimer(QTimer* timer, void (TfrmMain::*handler)(QObject*));
+
+    // Steps the floating windows contribute to FormCreate and FormClose.
+    void TimerWindowStartupStep(TBigIniFile& ini);
+    void ClockWindowStartupStep(TBigIniFile& ini);
+    void TimerWindowExitStep(TBigIniFile& ini);
+    void ClockWindowExitStep(TBigIniFile& ini);
+    // Frees the floating windows once the exit save has succeeded.
+    void FreeFloatingWindows();
+    // The countdown's start-up step.
+    void TimerStartupStep(TBigIniFile& ini);
+
+    platform::Desktop& FDesktop;
+    bool FFirstInstance = false;
+    bool FClosed = false;
+    // A countdown firing is running its outputs; a Stop during it stays a Stop.
+    bool FFiring = false;
+    bool FStoppedWhileFiring = false;
+};
+
+// The one controller, set before its FormCreate runs.
+extern TfrmMain* frmMain;

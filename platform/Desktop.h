@@ -1,0 +1,76 @@
+#pragma once
+// Everything Kestrine does to, or asks of, the desktop goes through these
+// classes, so the controller can run in a test with a fake clock and a
+// recorder of what it did.
+
+#include <QDateTime>
+#include <QIcon>
+#include <QObject>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+
+class QMenu;
+
+namespace platform {
+
+// The icon shown in a balloon.
+enum TBalloonFlags : int { bfNone = 0, bfInfo = 1, bfWarning = 2, bfError = 3 };
+
+// The pictures the tray icon can show.
+enum class TrayPicture { Application, Start, Stop, Alarming };
+
+// The tray icon. The four balloon properties keep their values between calls,
+// as a tray component's properties do; ShowBalloonHint shows them.
+class TrayIcon : public QObject {
+    Q_OBJECT
+public:
+    QString BalloonTitle;
+    QString BalloonHint;
+    TBalloonFlags BalloonFlags = bfNone;
+    int32_t BalloonTimeout = 3000;
+
+    virtual void ShowBalloonHint() = 0;
+
+    virtual void setHint(const QString& hint) = 0;
+    virtual QString hint() const = 0;
+    // Shows one of the controller's pictures; the tray keeps the icon it is given.
+    virtual void setPicture(TrayPicture picture, const QIcon& icon) = 0;
+    virtual TrayPicture picture() const = 0;
+    // The menu that opens on a right click; the tray does not own it.
+    virtual void setPopupMenu(QMenu* menu) = 0;
+    virtual void show() = 0;
+    virtual void hide() = 0;
+
+signals:
+    // The left button was released on the icon.
+    void clicked();
+};
+
+// The desktop services the controller and its handlers use.
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    // One reading of the local wall clock.
+    virtual QDateTime now() const = 0;
+    virtual TrayIcon& tray() = 0;
+    // Starts a WAV file in the background, cutting off any sound of ours still
+    // playing. A file that cannot be played is silence.
+    virtual void playSound(const QString& file) = 0;
+    // Opens a file, document or web address with the desktop's default action.
+    virtual void openWithShell(const QString& target) = 0;
+    // Shows a modeless alert window above all others.
+    virtual void showAlert(const QString& title, const QString& message) = 0;
+    // True for an existing file that is not a folder.
+    virtual bool fileExists(const QString& path) const = 0;
+    virtual QSize primaryScreenSize() const = 0;
+    // The per-user folder registered under Name ("AppData"), with a trailing "/".
+    virtual QString shellFolder(const QString& name) const = 0;
+    // The application's default error report: what a handler threw, shown to
+    // the user (one critical message box) and written to stderr.
+    virtual void reportError(const QString& text) = 0;
+};
+
+} // namespace platform

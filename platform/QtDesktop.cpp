@@ -1,0 +1,84 @@
+#include "platform/QtDesktop.h"
+
+#include "alerts/uMessage.h"
+#include "app/TApplication.h"
+#include "platform/QtTrayIcon.h"
+#include "settings/uSettingsFile.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace platform {
+
+QtDesktop::QtDesktop()
+    : FTray(std::make_unique<QtTrayIcon>(QIcon(QStringLiteral(":/resources/icons/kestrine.svg")))) {
+}
+
+QtDesktop::~QtDesktop() = default;
+
+QDateTime QtDesktop::now() const {
+    return QDateTime::currentDateTime();
+}
+
+TrayIcon& QtDesktop::tray() {
+    return *FTray;
+}
+
+void QtDesktop::playSound(const QString& file) {
+    // One effect: a new request cuts off the sound still playing. An effect
+    // that failed (no audio device, a file it cannot decode) is built anew
+    // for the next request; failures stay silent.
+    if (FSound && FSound->status() == QSoundEffect::Error)
+        FSound.reset();
+    if (!FSound)
+        FSound = std::make_unique<QSoundEffect>();
+    FSound->stop();
+    FSound->setSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
+    FSound->play();
+}
+
+QUrl QtDesktop::launchUrl(const QString& target) {
+    // A scheme of two or more letters followed by ":" (http:, file:, mailto:).
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+    if (scheme.match(target).hasMatch()) {
+        const QUrl url(target, QUrl::StrictMode);
+        if (url.isValid())
+            return url;
+    }
+    return QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath());
+}
+
+void QtDesktop::openWithShell(const QString& target) {
+    // Never through a shell command line: Qt hands the URL to the desktop's
+    // opener as one argument.
+    QDesktopServices::openUrl(launchUrl(target));
+}
+
+void QtDesktop::showAlert(const QString& title, const QString& message) {
+    ShowAlert(title, message);
+}
+
+bool QtDesktop::fileExists(const QString& path) const {
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir();
+}
+
+QSize QtDesktop::primaryScreenSize() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize(0, 0);
+}
+
+QString QtDesktop::shellFolder(const QString& name) const {
+    return QString::fromStdString(GetShellFolder(name.toStdString()));
+}
+
+void QtDesktop::reportError(const QString& text) {
+    TApplication::showException(text);
+}
+
+} // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+// The real desktop: Qt's clock, tray, sound, shell and screens.
+
+#include "platform/Desktop.h"
+
+#include <memory>
+
+class QSoundEffect;
+
+namespace platform {
+
+class QtTrayIcon;
+
+class QtDesktop : public Desktop {
+public:
+    QtDesktop();
+    ~QtDesktop() override;
+
+    QDateTime now() const override;
+    TrayIcon& tray() override;
+    void playSound(const QString& file) override;
+    void openWithShell(const QString& target) override;
+    void showAlert(const QString& title, const QString& message) override;
+    bool fileExists(const QString& path) const override;
+    QSize primaryScreenSize() const override;
+    QString shellFolder(const QString& name) const override;
+    void reportError(const QString& text) override;
+
+    // How a launch target is opened: a value with a URL scheme as that URL,
+    // anything else as a local path made absolute.
+    static QUrl launchUrl(const QString& target);
+
+private:
+    std::unique_ptr<QtTrayIcon> FTray;
+    std::unique_ptr<QSoundEffect> FSound;
+};
+
+} // namespace platform

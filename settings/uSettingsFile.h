@@ -1,0 +1,121 @@
+#pragma once
+// Where Kestrine keeps its settings, and every section, key and read-site
+// default of the settings file, written once for every handler to use.
+// Standard C++ and POSIX only.
+
+#include <cstdint>
+#include <string>
+
+// The per-user folder registered under Name, with "/" appended. "AppData" is
+// the configuration folder: $XDG_CONFIG_HOME when it is an absolute path, else
+// ~/.config. Any other name, or no home folder at all, gives "/".
+std::string GetShellFolder(const std::string& Name);
+
+// S with a trailing "/" when it is not empty and does not already end with one.
+std::string AddBackslash(const std::string& S);
+
+// The settings folder, "…/Velmor/", built from a shell folder as given.
+std::string SettingsFolderIn(const std::string& shellFolder);
+// Creates a folder and the folders above it; failures are ignored.
+void ForceDirectories(const std::string& folder);
+
+namespace cfg {
+
+inline constexpr const char* kFolder = "Velmor/";
+inline constexpr const char* kConfigFileName = "Velmor.cfg";
+// Window positions written by the floating windows' close handlers; never read.
+inline constexpr const char* kPositionFileName = "Kestrine.cfg";
+
+// Sections.
+inline constexpr const char* sTimer = "Timer";
+inline constexpr const char* sChime = "Chime";
+inline constexpr const char* sAlarm = "Alarm";
+inline constexpr const char* sGeneral = "General";
+inline constexpr const char* sClock = "Clock";
+
+// Keys.
+inline constexpr const char* kTimer = "Timer";
+inline constexpr const char* kEnabled = "Enabled";
+inline constexpr const char* kWindow = "Window";
+inline constexpr const char* kTop = "Top";
+inline constexpr const char* kLeft = "Left";
+inline constexpr const char* kTitle = "Title";
+inline constexpr const char* kMessage = "Message";
+inline constexpr const char* kLaunch = "Launch";
+inline constexpr const char* kSound = "Sound";
+inline constexpr const char* kShowMessage = "ShowMessage";
+inline constexpr const char* kShowNotifier = "ShowNotifier";
+inline constexpr const char* kNotifier = "Notifier";
+inline constexpr const char* kHour = "Hour";
+inline constexpr const char* kMinute = "Minute";
+inline constexpr const char* kNotifiers = "Notifiers";
+inline constexpr const char* kNetTime = "NetTime";
+inline constexpr const char* kNetTimeHost = "NetTimeHost";
+inline constexpr const char* kLastDay = "LastDay";
+
+// Defaults of the start-up reads.
+namespace startup {
+inline constexpr int32_t TimerPeriod = 30000;
+inline constexpr bool TimerEnabled = false;
+inline constexpr bool TimerWindow = false;
+inline constexpr bool ClockWindow = false;
+inline constexpr bool AlarmEnabled = false;
+inline constexpr bool ChimeEnabled = false;
+inline constexpr bool Notifiers = true;
+inline constexpr int32_t AlarmHour = 12;
+inline constexpr int32_t AlarmMinute = 0;
+inline constexpr bool ChimeNotifier = false;
+inline constexpr int32_t LastDay = -1;
+} // namespace startup
+
+// Defaults of the reads made when the countdown expires.
+namespace expiry {
+inline constexpr const char* Title = "Kestrine - Alarm!";
+inline constexpr const char* Message = "This is a Kestrine alarm message!";
+inline constexpr bool ShowNotifier = true;
+inline constexpr const char* Sound = "";
+inline constexpr const char* Launch = "";
+inline constexpr bool ShowMessage = true;
+} // namespace expiry
+
+// Defaults of the reads made by the hourly chime.
+namespace chime {
+inline constexpr const char* Sound = "";
+inline constexpr const char* Launch = "";
+} // namespace chime
+
+// Defaults of the reads made by the daily alarm. An empty title means no
+// dialog, an empty message no balloon; where they fill the dialog and the
+// balloon the defaults are "Alarm!".
+namespace alarm {
+inline constexpr const char* Sound = "";
+inline constexpr const char* Launch = "";
+inline constexpr const char* TitleGate = "";
+inline constexpr const char* TitleText = "Alarm!";
+inline constexpr const char* MessageGate = "";
+inline constexpr const char* MessageText = "Alarm!";
+} // namespace alarm
+
+// Defaults the settings dialog shows for keys the file does not hold. The
+// sound fields propose the program's own path with ".wav".
+namespace dialog {
+inline constexpr const char* TimerTitle = "Kestrine Timer!";
+inline constexpr const char* TimerMessage = "This is a Kestrine timer alarm message!";
+inline constexpr const char* TimerLaunch = "";
+inline constexpr bool TimerShowMessage = true;
+inline constexpr bool TimerShowNotifier = true;
+inline constexpr bool ChimeEnabled = false;
+inline constexpr const char* ChimeLaunch = "";
+inline constexpr bool AlarmEnabled = false;
+inline constexpr const char* AlarmTitle = "Alarm!";
+inline constexpr const char* AlarmMessage = "This is a Kestrine alarm message!";
+inline constexpr int32_t AlarmHour = 12;
+inline constexpr int32_t AlarmMinute = 0;
+inline constexpr const char* AlarmLaunch = "";
+inline constexpr bool Notifiers = true;
+inline constexpr bool NetTime = false;
+inline constexpr const char* NetTimeHost = "";
+inline constexpr int32_t LastDayAfterOk = -1;
+} // namespace dialog
+
+} // namespace cfg

@@ -1,0 +1,91 @@
+#pragma once
+// A desktop for tests: a clock the test sets, and a recorder that lists every
+// output in the order it happened, e.g.
+//   balloon warning "T" "M" 2000
+//   sound /x.wav
+//   launch /y
+//   alert "T" "M"
+//   tray start
+//   error <text>
+
+#include "platform/Desktop.h"
+#include "platform/SingleInstance.h"
+
+#include <QDateTime>
+#include <QSet>
+#include <QSize>
+#include <QStringList>
+
+#include <functional>
+
+namespace testing_support {
+
+class FakeTray : public platform::TrayIcon {
+    Q_OBJECT
+public:
+    explicit FakeTray(QStringList& log) : FLog(log) {}
+    void ShowBalloonHint() override;
+    void setHint(const QString& hint) override { FHint = hint; }
+    QString hint() const override { return FHint; }
+    void setPicture(platform::TrayPicture picture, const QIcon& icon) override;
+    platform::TrayPicture picture() const override { return FPicture; }
+    void setPopupMenu(QMenu* menu) override { FMenu = menu; }
+    QMenu* popupMenu() const { return FMenu; }
+    void show() override { FVisible = true; }
+    void hide() override { FVisible = false; }
+    bool visible() const { return FVisible; }
+    // The tray's icon as the controller last set it.
+    QIcon icon() const { return FIcon; }
+
+private:
+    QStringList& FLog;
+    QString FHint;
+    platform::TrayPicture FPicture = platform::TrayPicture::Application;
+    QIcon FIcon;
+    QMenu* FMenu = nullptr;
+    bool FVisible = false;
+};
+
+class FakeDesktop : public platform::Desktop {
+public:
+    FakeDesktop();
+
+    // The outputs, in order.
+    QStringList log;
+    // The clock: tests set it and move it.
+    QDateTime clock;
+    // Files that exist (besides those on the real disk under realFilesRoot).
+    QSet<QString> files;
+    QSize screen{1920, 1080};
+    // What shellFolder("AppData") answers, with a trailing "/".
+    QString appData;
+    FakeTray trayIcon{log};
+    // Called inside showAlert, e.g. to run a command while an output runs.
+    std::function<void()> onAlert;
+
+    QDateTime now() const override { return clock; }
+    platform::TrayIcon& tray() override { return trayIcon; }
+    void playSound(const QString& file) override { log << "sound " + file; }
+    void openWithShell(const QString& target) override { log << "launch " + target; }
+    void showAlert(const QString& title, const QString& message) override;
+    bool fileExists(const QString& path) const override { return files.contains(path); }
+    QSize primaryScreenSize() const override { return screen; }
+    QString shellFolder(const QString& name) const override;
+    void reportError(const QString& text) override { log << "error " + text; }
+
+    // The entries of the log that start with prefix.
+    QStringList entries(const QString& prefix) const;
+};
+
+// Answers the single-instance check as told.
+class FakeInstance : public platform::SingleInstance {
+public:
+    bool othersRunning = false;
+    QString identifier;
+    bool registerInstance(const QString& id) override {
+        identifier = id;
+        return !othersRunning;
+    }
+};
+
+} // namespace testing_support

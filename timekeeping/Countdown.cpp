@@ -1,0 +1,123 @@
+// The repeating countdown: its tick, Start, Stop, Reset and the display.
+
+#include "alerts/uLaunch.h"
+#include "app/uMain.h"
+#include "settings/uBigIni.h"
+#include "settings/uSettingsFile.h"
+#include "timekeeping/uTimeText.h"
+#include "windows/uTimer.h"
+
+#include <QCoreApplication>
+#include <QScopeGuard>
+
+#include <limits>
+
+namespace {
+
+const QString kHintTail = QStringLiteral("\nR.Click for menu\nL.Click to set timer");
+
+int32_t minusOneSecond(int32_t ms) {
+    // A hand-edited period can sit at the bottom of the range: never wrap.
+    const int64_t next = static_cast<int64_t>(ms) - 1000;
+    return next < std::numeric_limits<int32_t>::min() ? std::numeric_limits<int32_t>::min()
+                                                      : static_cast<int32_t>(next);
+}
+
+} // namespace
+
+void TfrmMain::tmrMainTimer(QObject* /*Sender*/) {
+    // A Start issued while a firing runs its outputs can bring a tick back
+    // before the firing has ended; the firing finishes first.
+    if (FFiring)
+        return;
+    const QString T = TimeText(FTimerRemaining);
+    if (frmTimer)
+        frmTimer->setTimerText(T);
+    FTimerRemaining = minusOneSecond(FTimerRemaining);
+    sysTray.setHint((FTimerRemaining > 0 ? T + QStringLiteral(" - Remaining.")
+                                         : QStringLiteral("Alarm due now!")) +
+                    kHintTail);
+    QCoreApplication::processEvents();
+
+    if (FTimerRemaining > 0) {
+        FTimerFiredSecond = -1;
+        return;
+    }
+    if (FTimerFiredSecond == FDesktop.now().time().second()) {
+        // Fired already in this wall-clock second: wait one more tick.
+        FTimerFiredSecond = -1;
+        return;
+    }
+
+    FTimerRemaining = FTimerInterval;
+    FTimerFiredSecond = FDesktop.now().time().second();
+    tmrMain->stop();
+    FFiring = true;
+    FStoppedWhileFiring = false;
+    // However the outputs end, the countdown goes on, unless the user
+    // stopped it while they ran.
+    auto finish = qScopeGuard([this] {
+        if (!FStoppedWhileFiring)
+            sysTray.setPicture(platform::TrayPicture::Start, imgStart);
+        QCoreApplication::processEvents();
+        FFiring = false;
+        if (!FStoppedWhileFiring && !tmrMain->isActive())
+            tmrMain->start();
+    });
+    sysTray.setPicture(platform::TrayPicture::Alarming, imgAlarming);
+    QCoreApplication::processEvents();
+
+    using namespace cfg;
+    TBigIniFile ini(Options.ConfigFile);
+    const QString title = QString::fromStdString(ini.ReadString(sTimer, kTitle, expiry::Title));
+    const QString message =
+        QString::fromStdString(ini.ReadString(sTimer, kMessage, expiry::Message));
+    if (ini.ReadBool(sTimer, kShowNotifier, expiry::ShowNotifier))
+        NotifyWarning(title, message);
+    const QString sound = QString::fromStdString(ini.ReadString(sTimer, kSound, expiry::Sound));
+    if (!sound.isEmpty() && FDesktop.fileExists(sound))
+        PlaySoundFile(sound);
+    const QString launch = QString::fromStdString(ini.ReadString(sTimer, kLaunch, expiry::Launch));
+    if (!launch.isEmpty() && FDesktop.fileExists(launch))
+        LaunchFile(launch);
+    if (ini.ReadBool(sTimer, kShowMessage, expiry::ShowMessage))
+        FDesktop.showAlert(title, message);
+}
+
+void TfrmMain::actTimerStartExecute(QObject* /*Sender*/) {
+    FStoppedWhileFiring = false;
+    // Starting a running countdown keeps the phase of its ticks.
+    if (!tmrMain->isActive() && !FFiring)
+        tmrMain->start();
+    sysTray.setPicture(platform::TrayPicture::Start, imgStart);
+    if (FNotifiersEnabled)
+        NotifyInfo(QStringLiteral("Timer Started!"));
+    UpdateTimerDisplay();
+}
+
+void TfrmMain::actTimerStopExecute(QObject* /*Sender*/) {
+    tmrMain->stop();
+    if (FFiring)
+        FStoppedWhileFiring = true;
+    sysTray.setPicture(platform::TrayPicture::Stop, imgStop);
+    if (FNotifiersEnabled)
+        NotifyInfo(QStringLiteral("Timer Stopped!"));
+    UpdateTimerDisplay();
+}
+
+void TfrmMain::actTimerResetExecute(QObject* /*Sender*/) {
+    FTimerRemaining = FTimerInterval;
+    if (FNotifiersEnabled)
+        NotifyInfo(QStringLiteral("Timer Reset!"));
+    UpdateTimerDisplay();
+}
+
+void TfrmMain::UpdateTimerDisplay() {
+    if (frmTimer)
+        frmTimer->setTimerText(TimeText(FTimerRemaining));
+}
+
+void TfrmMain::TimerStartupStep(TBigIniFile& ini) {
+    if (ini.ReadBool(cfg::sTimer, cfg::kEnabled, cfg::startup::TimerEnabled))
+        actTimerStartExecute(this);
+}
