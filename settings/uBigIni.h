@@ -1,0 +1,328 @@
+#pragma once
+// TBigIniFile: Kestrine's reader and writer of INI text files.
+//
+// An object loads the whole file when it is created, answers reads and takes
+// writes in memory, and writes the whole file back when it is saved
+// (UpdateFile) or destroyed, but only when something changed.
+// Standard C++ and POSIX only, so the engine builds on its own.
+//
+// Choices made by this engine (see also the comments at each operation):
+// - Names of sections and keys are compared with ASCII case folding: only the
+//   letters A-Z and a-z are folded, every other byte must match exactly.
+// - A UTF-8 byte-order mark at the very start of a file is skipped; saves never
+//   write one.
+// - A Ctrl-Z byte (26) ends the text that is read. The bytes after it are kept
+//   and written back, after a Ctrl-Z, behind the sections, so nothing the user
+//   put there is lost; a bare Ctrl-Z at the very end carries nothing and is
+//   dropped at the next save.
+// - Saves are atomic: a temporary file next to the target is written, synced
+//   and renamed over it. Symbolic links are followed and stay links; the
+//   permission bits of the old file are kept.
+// - Several objects may be open on one file. A save first looks at the file on
+//   disk; when another object (or anyone) changed it since this object loaded
+//   or last saved it, the file is loaded again and this object's own changes
+//   are replayed on top of it, in their order, before it is written.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Input/output error of the engine: a file that cannot be read or written.
+class EInOutError : public std::runtime_error {
+public:
+    explicit EInOutError(const std::string& what, int errorCode = 0)
+        : std::runtime_error(what), ErrorCode(errorCode) {}
+    int ErrorCode; // errno, or 0
+};
+
+// Raised by ReadColor for a text that is neither a colour name nor an integer.
+class EConvertError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+using TColor = int32_t;
+
+// Decides which of two same-named sections survives loading: true keeps the
+// earlier one, false the later one.
+using TDuplicateSectionEvent =
+    std::function<bool(const std::string& Section, const std::vector<std::string>& EarlierLines,
+                       const std::vector<std::string>& LaterLines)>;
+
+namespace bigini {
+
+// ASCII case folding used for every name comparison.
+bool SameText(std::string_view A, std::string_view B);
+// Hash of a name that agrees with SameText.
+uint32_t NameHash(std::string_view Name);
+
+// Open-addressing table from a name's hash to the first position holding that
+// name. The names themselves live elsewhere; the caller supplies an equality
+// test for a position.
+class TNameIndex {
+public:
+    void Clear();
+    bool Empty() const { return FSlots.empty(); }
+    // Prepares an empty table for about Expected names.
+    void Reset(size_t Expected);
+    // The position stored for a name equal to the one tested by Equal, or -1.
+    template <class TEqual> int32_t Find(uint32_t Hash, TEqual Equal) const {
+        if (FSlots.empty())
+            return -1;
+        for (size_t i = Hash & FMask;; i = (i + 1) & FMask) {
+            const TSlot& s = FSlots[i];
+            if (s.Pos < 0)
+                return -1;
+            if (s.Hash == Hash && Equal(s.Pos))
+                return s.Pos;
+        }
+    }
+    // Stores Pos unless an equal name is stored already; returns whether it
+    // was stored.
+    template <class TEqual> bool Insert(uint32_t Hash, int32_t Pos, TEqual Equal) {
+        if ((FUsed + 1) * 2 > FSlots.size())
+            Grow();
+        for (size_t i = Hash & FMask;; i = (i + 1) & FMask) {
+            TSlot& s = FSlots[i];
+            if (s.Pos < 0) {
+                s.Pos = Pos;
+                s.Hash = Hash;
+                ++FUsed;
+                return true;
+            }
+            if (s.Hash == Hash && Equal(s.Pos))
+                return false;
+        }
+    }
+
+private:
+    struct TSlot {
+        int32_t Pos;
+        uint32_t Hash;
+    };
+    void Grow();
+    std::vector<TSlot> FSlots;
+    size_t FMask = 0;
+    size_t FUsed = 0;
+};
+
+} // namespace bigini
+
+// The lines of one section, in file order, exactly as read or written. A key
+// line is name "=" value; the key name is the text before the first "=".
+// Lookups of a key by name use an index that is built on first use in larger
+// sections and kept up to date by Append.
+class TSectionLines {
+public:
+    size_t Count() const { return FLines.size(); }
+    const std::string& operator[](size_t Index) const { return FLines[Index]; }
+    const std::vector<std::string>& Strings() const { return FLines; }
+
+    void Append(std::string Line);
+    void Replace(size_t Index, std::string Line);
+    void Delete(size_t Index);
+    void Clear();
+    void Reserve(size_t Count) { FLines.reserve(Count); }
+
+    // Position of the first line whose key name equals Ident (ignoring case),
+    // or -1.
+    int32_t FindKey(std::string_view Ident) const;
+
+private:
+    void BuildIndex() const;
+    void DropIndex() const;
+    std::vector<std::string> FLines;
+    mutable bigini::TNameIndex FIndex;
+    mutable bool FIndexed = false;
+};
+
+// The sections of a file, in order: each entry is a name and the line list it
+// owns. Not sorted. FLastIndex is where the last successful IndexOf found its
+// entry; the next IndexOf starts looking there.
+class TSectionList {
+public:
+    TSectionList() = default;
+    TSectionList(const TSectionList&) = delete;
+    TSectionList& operator=(const TSectionList&) = delete;
+    virtual ~TSectionList();
+
+    // Finds an entry by name, ignoring case: positions FLastIndex up to the
+    // last, then 0 up to FLastIndex - 1. On a match FLastIndex is set to it.
+    virtual int32_t IndexOf(const std::string& Name);
+
+    int32_t Count() const { return static_cast<int32_t>(FEntries.size()); }
+    const std::string& Names(int32_t Index) const { return FEntries[Index].Name; }
+    TSectionLines& Lines(int32_t Index) { return *FEntries[Index].Lines; }
+    const TSectionLines& Lines(int32_t Index) const { return *FEntries[Index].Lines; }
+
+    // Appends an entry; returns its position.
+    int32_t Add(const std::string& Name, std::unique_ptr<TSectionLines> Lines);
+    // Removes the entry at Index and frees its lines.
+    void Delete(int32_t Index);
+    // Removes the entries whose flag is set, keeping the order of the others.
+    void DeleteMarked(const std::vector<bool>& Marked);
+    // Frees every entry's lines and empties the list.
+    void Clear();
+
+    int32_t LastIndex() const { return FLastIndex; }
+    void SetLastIndex(int32_t Value) { FLastIndex = Value; }
+
+    // First entry named Name at or after Start, wrapping around to 0; -1 when
+    // there is none. Start must be a valid position. Changes nothing.
+    int32_t FindFrom(std::string_view Name, int32_t Start) const;
+
+protected:
+    int32_t FLastIndex = 0;
+
+private:
+    struct TEntry {
+        std::string Name;
+        std::unique_ptr<TSectionLines> Lines;
+    };
+    bool EnsureIndex() const;
+    std::vector<TEntry> FEntries;
+    // Index of names, built on first use in larger lists. When two entries
+    // share a name (only while a file is being loaded) it is not used.
+    mutable bigini::TNameIndex FIndex;
+    mutable bool FIndexed = false;
+    mutable bool FIndexUnique = true;
+};
+
+class TBigIniFile {
+public:
+    explicit TBigIniFile(const std::string& FileName);
+    TBigIniFile(const TBigIniFile&) = delete;
+    TBigIniFile& operator=(const TBigIniFile&) = delete;
+    // Saves when modified; never throws: a failed save prints one line to
+    // standard error.
+    virtual ~TBigIniFile();
+
+    virtual std::string ReadString(const std::string& Section, const std::string& Ident,
+                                   const std::string& Default);
+    virtual void WriteString(const std::string& Section, const std::string& Ident,
+                             const std::string& Value);
+    virtual int32_t ReadInteger(const std::string& Section, const std::string& Ident,
+                                int32_t Default);
+    virtual void WriteInteger(const std::string& Section, const std::string& Ident, int32_t Value);
+    virtual bool ReadBool(const std::string& Section, const std::string& Ident, bool Default);
+    virtual void WriteBool(const std::string& Section, const std::string& Ident, bool Value);
+    // Appends the key name of every key line of the section; lines without
+    // "=" have no key name and add nothing.
+    virtual void ReadSection(const std::string& Section, std::vector<std::string>& Strings);
+    virtual void ReadSections(std::vector<std::string>& Strings);
+    virtual void ReadSectionValues(const std::string& Section, std::vector<std::string>& Strings);
+    virtual void EraseSection(const std::string& Section);
+    virtual void DeleteKey(const std::string& Section, const std::string& Ident);
+    // Appends the lines a save writes (without the kept text after a Ctrl-Z).
+    virtual void SaveToStrings(std::vector<std::string>& Strings);
+    // Writes the file when modified; throws EInOutError.
+    virtual void UpdateFile();
+    // Reads a file and appends its sections; throws EInOutError when the file
+    // exists but cannot be read.
+    virtual void LoadFromFile(const std::string& FileName);
+    // Throws EConvertError for a text that is neither a colour name nor an
+    // integer.
+    virtual TColor ReadColor(const std::string& Section, const std::string& Ident, TColor Default);
+    virtual void WriteColor(const std::string& Section, const std::string& Ident, TColor Value);
+
+    // Parses file content held in memory and appends its sections, exactly as
+    // LoadFromFile does with the content of a file.
+    void LoadFromBuffer(const char* Data, size_t Size);
+    // The exact bytes a save writes.
+    void SaveToBuffer(std::string& Bytes) const;
+
+    const std::string& FileName() const { return FFileName; }
+    // Saves the current content, forgets it, and loads the named file (none
+    // when empty). The object is clean afterwards.
+    void SetFileName(const std::string& Value);
+    bool Modified() const { return FModified; }
+    int32_t SectionIndex() const { return FSectionIndex; }
+    const TSectionList& Sections() const { return *FSections; }
+
+    // Load options, all off by default; they act on the next load.
+    bool DropComments() const { return FDropComments; }
+    void SetDropComments(bool Value) { FDropComments = Value; }
+    bool KeyLinesOnly() const { return FKeyLinesOnly; }
+    void SetKeyLinesOnly(bool Value) { FKeyLinesOnly = Value; }
+    bool TrimAroundEquals() const { return FTrimAroundEquals; }
+    void SetTrimAroundEquals(bool Value) { FTrimAroundEquals = Value; }
+    bool StripQuotes() const { return FStripQuotes; }
+    void SetStripQuotes(bool Value) { FStripQuotes = Value; }
+    bool TrimRight() const { return FTrimRight; }
+    void SetTrimRight(bool Value) { FTrimRight = Value; }
+
+    const TDuplicateSectionEvent& OnDuplicateSection() const { return FOnDuplicateSection; }
+    void SetOnDuplicateSection(TDuplicateSectionEvent Value) {
+        FOnDuplicateSection = std::move(Value);
+    }
+    // Largest number of bytes handed to one write() call when saving; 0 or
+    // less writes everything in one call. Files are read with one read().
+    int32_t TextBufferSize() const { return FTextBufferSize; }
+    void SetTextBufferSize(int32_t Value) { FTextBufferSize = Value; }
+
+    // Text as WriteColor writes it, and back (throws EConvertError).
+    static std::string ColorToString(TColor Color);
+    static TColor StringToColor(const std::string& Text);
+    // Converts a text the way ReadInteger does; false when it is no integer.
+    static bool TryStrToInt(std::string_view Text, int32_t& Value);
+
+private:
+    enum class TChangeKind : uint8_t { Write, Erase, Delete };
+    struct TChange {
+        TChangeKind Kind;
+        std::string Section;
+        std::string Ident;
+        std::string Value;
+    };
+    // What the file on disk held when this object last read or wrote it.
+    struct TDiskState {
+        bool Exists = false;
+        uint64_t Size = 0;
+        uint64_t Hash = 0;
+    };
+
+    // Returns the section's lines (null when missing and not created) and the
+    // position of the key's line, or -1.
+    int32_t LocateKey(const std::string& Section, const std::string& Ident, bool CreateSection,
+                      TSectionLines*& Lines);
+    bool RemoveDuplicateSections();
+    void ClearSections();
+    void Parse(const char* Data, size_t Size);
+    void StoreLine(TSectionLines& Lines, const char* Data, size_t Size);
+    // The changes themselves, without journal; true when something changed.
+    bool ApplyWrite(const std::string& Section, const std::string& Ident, const std::string& Value);
+    bool ApplyErase(const std::string& Section);
+    bool ApplyDelete(const std::string& Section, const std::string& Ident);
+    void Journal(TChangeKind Kind, const std::string& Section, const std::string& Ident,
+                 const std::string& Value);
+    void MergeWithDisk(const std::string& Bytes, bool Exists);
+
+    std::string FFileName;
+    bool FModified = false;
+    std::unique_ptr<TSectionList> FSections;
+    int32_t FSectionIndex = 0;
+    TDuplicateSectionEvent FOnDuplicateSection;
+    int32_t FTextBufferSize = 0x7FFFF;
+    bool FDropComments = false;
+    bool FKeyLinesOnly = false;
+    bool FTrimAroundEquals = false;
+    bool FStripQuotes = false;
+    bool FTrimRight = false;
+
+    // Bytes after the Ctrl-Z that ended the text, written back after one.
+    std::string FTail;
+    // This object's changes since it loaded or last saved its file, replayed
+    // on top of the file when someone else changed it meanwhile.
+    std::vector<TChange> FChanges;
+    // False once content came from elsewhere than this object's own file
+    // (LoadFromFile or LoadFromBuffer called directly); the journal then
+    // does not describe the difference, and a save writes the whole copy.
+    bool FChangesComplete = true;
+    bool FLoadingOwnFile = false;
+    TDiskState FDisk;
+};
