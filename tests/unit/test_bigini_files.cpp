@@ -1,0 +1,507 @@
+// TBigIniFile on disk: loading, atomic saves, links, permissions, failures,
+// and several objects open on one file.
+#include "settings/uBigIni.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+class BigIniFiles : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = testing::TempDir() + "kestrine-bigini-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
+        Dir = pattern;
+        File = Dir + "/Velmor.cfg";
+    }
+    void TearDown() override {
+        std::error_code ec;
+        ::chmod(Dir.c_str(), 0700);
+        std::filesystem::remove_all(Dir, ec);
+    }
+
+    static void Put(const std::string& Path, const std::string& Bytes) {
+        std::ofstream out(Path, std::ios::binary | std::ios::trunc);
+        out << Bytes;
+        ASSERT_TRUE(out.good()) << Path;
+    }
+    static std::string Get(const std::string& Path) {
+        std::ifstream in(Path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static bool Exists(const std::string& Path) {
+        struct stat st {};
+        return ::lstat(Path.c_str(), &st) == 0;
+    }
+    static struct stat Stat(const std::string& Path) {
+        struct stat st {};
+        EXPECT_EQ(::stat(Path.c_str(), &st), 0) << Path;
+        return st;
+    }
+    // Names in the test folder, to see that no temporary file was left.
+    std::vector<std::string> Listing() const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(Dir))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    // Sets a file's modification time well into the past, so that a rewrite
+    // shows even on file systems with coarse timestamps.
+    static void Age(const std::string& Path) {
+        struct timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, Path.c_str(), times, 0), 0);
+    }
+
+    std::string Dir;
+    std::string File;
+};
+
+TEST_F(BigIniFiles, FourLineExampleOnMissingFile) {
+    {
+        TBigIniFile ini(File);
+        ini.WriteInteger("Timer", "Timer", 30000);
+        ini.WriteBool("Timer", "Enabled", false);
+    }
+    EXPECT_EQ(Get(File), "[Timer]\r\nTimer=30000\r\nEnabled=0\r\n\r\n");
+    EXPECT_EQ(Listing(), std::vector<std::string>{"Velmor.cfg"});
+}
+
+TEST_F(BigIniFiles, MissingFileGivesDefaultsAndIsCreatedOnlyByAWrite) {
+    {
+        TBigIniFile ini(File);
+        EXPECT_EQ(ini.ReadString("Timer", "Title", "d"), "d");
+        EXPECT_EQ(ini.ReadInteger("Timer", "Timer", 30000), 30000);
+        EXPECT_TRUE(ini.ReadBool("General", "Notifiers", true));
+        ini.UpdateFile();
+    }
+    EXPECT_FALSE(Exists(File));
+    {
+        TBigIniFile ini(File);
+        ini.WriteInteger("General", "LastDay", 14);
+        EXPECT_TRUE(ini.Modified());
+        ini.UpdateFile();
+        EXPECT_FALSE(ini.Modified());
+    }
+    EXPECT_EQ(Get(File), "[General]\r\nLastDay=14\r\n\r\n");
+}
+
+TEST_F(BigIniFiles, FreshObjectIsCleanEvenWhenLoadingDroppedDuplicates) {
+    const std::string text = "[A]\r\nk=1\r\n[a]\r\nk=2\r\n";
+    Put(File, text);
+    Age(File);
+    const struct stat before = Stat(File);
+    {
+        TBigIniFile ini(File);
+        EXPECT_FALSE(ini.Modified());
+        EXPECT_EQ(ini.ReadString("a", "k", ""), "1");
+    }
+    EXPECT_EQ(Get(File), text) << "both sections stay until a real change";
+    EXPECT_EQ(Stat(File).st_mtim.tv_sec, before.st_mtim.tv_sec);
+    {
+        TBigIniFile ini(File);
+        ini.WriteString("B", "x", "1");
+    }
+    EXPECT_EQ(Get(File), "[A]\r\nk=1\r\n\r\n[B]\r\nx=1\r\n\r\n");
+}
+
+TEST_F(BigIniFiles, UnchangedSaveWritesNothing) {
+    Put(File, "[Timer]\r\nTimer=30000\r\n");
+    Age(File);
+    const struct stat before = Stat(File);
+    {
+        TBigIniFile ini(File);
+        ini.WriteInteger("Timer", "Timer", 30000);
+        EXPECT_FALSE(ini.Modified());
+        ini.UpdateFile();
+    }
+    const struct stat after = Stat(File);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+
+    // After a real save, a second UpdateFile does not write again either.
+    TBigIniFile ini(File);
+    ini.WriteInteger("Timer", "Timer", 1);
+    ini.UpdateFile();
+    Age(File);
+    const struct stat saved = Stat(File);
+    ini.UpdateFile();
+    ini.WriteInteger("Timer", "Timer", 1);
+    ini.UpdateFile();
+    EXPECT_EQ(Stat(File).st_ino, saved.st_ino);
+    EXPECT_EQ(Stat(File).st_mtim.tv_sec, saved.st_mtim.tv_sec);
+}
+
+TEST_F(BigIniFiles, ByteOrderMarkIsSkippedAndNotWritten) {
+    Put(File, "\xEF\xBB\xBF[Timer]\r\nTimer=60000\r\nEnabled=1\r\n");
+    {
+        TBigIniFile ini(File);
+        EXPECT_EQ(ini.ReadInteger("Timer", "Timer", 30000), 60000);
+        ini.WriteInteger("Alarm", "Hour", 7);
+    }
+    EXPECT_EQ(Get(File), "[Timer]\r\nTimer=60000\r\nEnabled=1\r\n\r\n[Alarm]\r\nHour=7\r\n\r\n");
+}
+
+TEST_F(BigIniFiles, TextAfterCtrlZSurvivesSaves) {
+    const std::string tail = "\r\nnotes the user keeps\r\n[Not]\r\nread=1\r\n";
+    Put(File, "[A]\r\nk=1\r\n\x1A" + tail);
+    {
+        TBigIniFile ini(File);
+        EXPECT_EQ(ini.ReadString("Not", "read", "-"), "-");
+        ini.WriteString("A", "k", "2");
+    }
+    EXPECT_EQ(Get(File), "[A]\r\nk=2\r\n\r\n\x1A" + tail);
+}
+
+TEST_F(BigIniFiles, UnreadableFileRaisesFromConstructor) {
+    // A folder where the file should be fails for root too.
+    ASSERT_EQ(::mkdir(File.c_str(), 0700), 0);
+    try {
+        TBigIniFile ini(File);
+        FAIL() << "no error";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.ErrorCode, EISDIR);
+        EXPECT_NE(std::string(e.what()).find(File), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(BigIniFiles, SaveIntoMissingFolderFailsAndStaysModified) {
+    const std::string path = Dir + "/missing/Velmor.cfg";
+    TBigIniFile ini(path);
+    ini.WriteString("A", "k", "1");
+    try {
+        ini.UpdateFile();
+        FAIL() << "no error";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.ErrorCode, ENOENT);
+        EXPECT_NE(std::string(e.what()).find(std::strerror(ENOENT)), std::string::npos);
+    }
+    EXPECT_TRUE(ini.Modified());
+    EXPECT_FALSE(Exists(Dir + "/missing")) << "the engine creates no folders";
+    // Once the folder exists, the same object saves.
+    ASSERT_EQ(::mkdir((Dir + "/missing").c_str(), 0700), 0);
+    ini.UpdateFile();
+    EXPECT_FALSE(ini.Modified());
+    EXPECT_EQ(Get(path), "[A]\r\nk=1\r\n\r\n");
+}
+
+TEST_F(BigIniFiles, FailedSaveInDestructorPrintsOneLine) {
+    Put(Dir + "/plain", "x");
+    // The parent is a file: fails for root too.
+    const std::string path = Dir + "/plain/Velmor.cfg";
+    testing::internal::CaptureStderr();
+    {
+        TBigIniFile ini(path);
+        ini.WriteString("A", "k", "1");
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(path), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(err.back(), '\n');
+}
+
+TEST_F(BigIniFiles, ReadOnlyFolderFailsAndLeavesFileAsItWas) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    const std::string text = "[A]\r\nk=1\r\n";
+    Put(File, text);
+    TBigIniFile ini(File);
+    ini.WriteString("A", "k", "2");
+    ASSERT_EQ(::chmod(Dir.c_str(), 0500), 0);
+    EXPECT_THROW(ini.UpdateFile(), EInOutError);
+    ASSERT_EQ(::chmod(Dir.c_str(), 0700), 0);
+    EXPECT_TRUE(ini.Modified());
+    EXPECT_EQ(Get(File), text);
+    EXPECT_EQ(Listing(), std::vector<std::string>{"Velmor.cfg"});
+}
+
+TEST_F(BigIniFiles, ReadOnlyFileIsNotReplaced) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes read-only files";
+    const std::string text = "[A]\r\nk=1\r\n";
+    Put(File, text);
+    ASSERT_EQ(::chmod(File.c_str(), 0444), 0);
+    TBigIniFile ini(File);
+    ini.WriteString("A", "k", "2");
+    EXPECT_THROW(ini.UpdateFile(), EInOutError);
+    EXPECT_TRUE(ini.Modified());
+    EXPECT_EQ(Get(File), text);
+}
+
+TEST_F(BigIniFiles, SaveCutShortLeavesOldFileWhole) {
+    // The save runs in a child whose file size limit is far below the new
+    // content: write() fails part way with EFBIG.
+    std::string old = "[Timer]\r\n";
+    for (int i = 0; i < 100; ++i)
+        old += "Key" + std::to_string(i) + "=old value " + std::to_string(i) + "\r\n";
+    old += "\r\n";
+    Put(File, old);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int code = 0;
+        try {
+            TBigIniFile ini(File);
+            ini.SetTextBufferSize(1024); // several write() calls, the later ones fail
+            ini.WriteString("Timer", "Big", std::string(64 * 1024, 'x'));
+            ::signal(SIGXFSZ, SIG_IGN);
+            struct rlimit limit {};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 8192;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            try {
+                ini.UpdateFile();
+                code = 10; // saved despite the limit
+            } catch (const EInOutError& e) {
+                code = e.ErrorCode == EFBIG ? 0 : 11;
+            }
+            if (code == 0 && !ini.Modified())
+                code = 12;
+            // The destructor tries again, fails again, and must not throw.
+            ::close(2);
+        } catch (...) {
+            code = 13;
+        }
+        ::_exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Get(File), old);
+    EXPECT_EQ(Listing(), std::vector<std::string>{"Velmor.cfg"}) << "temporary file removed";
+}
+
+TEST_F(BigIniFiles, SymbolicLinkStaysALink) {
+    ASSERT_EQ(::mkdir((Dir + "/real").c_str(), 0700), 0);
+    const std::string target = Dir + "/real/settings.ini";
+    Put(target, "[A]\r\nk=1\r\n");
+    ASSERT_EQ(::symlink("real/settings.ini", File.c_str()), 0);
+    {
+        TBigIniFile ini(File);
+        EXPECT_EQ(ini.ReadString("A", "k", ""), "1");
+        ini.WriteString("A", "k", "2");
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(File.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(Get(target), "[A]\r\nk=2\r\n\r\n");
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"Velmor.cfg", "real"}));
+
+    // A link whose target does not exist yet: the target is created.
+    const std::string dangling = Dir + "/dangling.cfg";
+    ASSERT_EQ(::symlink((Dir + "/real/new.ini").c_str(), dangling.c_str()), 0);
+    {
+        TBigIniFile ini(dangling);
+        ini.WriteString("B", "x", "1");
+    }
+    ASSERT_EQ(::lstat(dangling.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(Get(Dir + "/real/new.ini"), "[B]\r\nx=1\r\n\r\n");
+}
+
+TEST_F(BigIniFiles, PermissionBitsAreKept) {
+    for (mode_t mode : {0600, 0640, 0604, 0664}) {
+        Put(File, "[A]\r\nk=1\r\n");
+        ASSERT_EQ(::chmod(File.c_str(), mode), 0);
+        const mode_t mask = ::umask(0077);
+        {
+            TBigIniFile ini(File);
+            ini.WriteString("A", "k", "2");
+        }
+        ::umask(mask);
+        EXPECT_EQ(Stat(File).st_mode & 07777, mode) << std::oct << mode;
+        EXPECT_EQ(Get(File), "[A]\r\nk=2\r\n\r\n");
+    }
+}
+
+TEST_F(BigIniFiles, NewFileGetsDefaultModeUnderUmask) {
+    for (mode_t mask : {022, 077, 002}) {
+        ::unlink(File.c_str());
+        const mode_t old = ::umask(mask);
+        {
+            TBigIniFile ini(File);
+            ini.WriteString("A", "k", "1");
+        }
+        ::umask(old);
+        EXPECT_EQ(Stat(File).st_mode & 07777, 0666 & ~mask) << std::oct << mask;
+    }
+}
+
+TEST_F(BigIniFiles, SaveReplacesTheFileAtomically) {
+    // The old file is never opened for writing: a reader that holds it open
+    // keeps seeing the whole old content.
+    Put(File, "[A]\r\nk=1\r\n");
+    const int fd = ::open(File.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    {
+        TBigIniFile ini(File);
+        ini.WriteString("A", "k", "a much longer value than before");
+    }
+    char buf[64] = {};
+    const ssize_t n = ::pread(fd, buf, sizeof buf, 0);
+    ::close(fd);
+    EXPECT_EQ(std::string(buf, n > 0 ? static_cast<size_t>(n) : 0), "[A]\r\nk=1\r\n");
+    EXPECT_EQ(Get(File), "[A]\r\nk=a much longer value than before\r\n\r\n");
+}
+
+// Several objects open on one file.
+
+TEST_F(BigIniFiles, SavesOfTwoObjectsCombine) {
+    Put(File, "[Timer]\r\nTimer=30000\r\n");
+    TBigIniFile a(File);
+    TBigIniFile b(File);
+    b.WriteString("General", "LastDay", "14");
+    b.UpdateFile();
+    a.WriteString("Timer", "Title", "Tea");
+    a.UpdateFile();
+    EXPECT_EQ(Get(File),
+              "[Timer]\r\nTimer=30000\r\nTitle=Tea\r\n\r\n[General]\r\nLastDay=14\r\n\r\n");
+    EXPECT_EQ(a.ReadString("General", "LastDay", ""), "14") << "A holds the combined copy";
+}
+
+TEST_F(BigIniFiles, LastSaverWinsOnTheSameKey) {
+    Put(File, "[General]\r\nLastDay=1\r\nNotifiers=1\r\n");
+    TBigIniFile a(File);
+    TBigIniFile b(File);
+    // A writes back a value it read: no change of its own, so no say.
+    a.WriteString("General", "Notifiers", "1");
+    a.WriteString("General", "LastDay", "-1");
+    b.WriteString("General", "LastDay", "14");
+    b.WriteString("General", "Notifiers", "0");
+    b.UpdateFile();
+    a.UpdateFile();
+    EXPECT_EQ(Get(File), "[General]\r\nLastDay=-1\r\nNotifiers=0\r\n\r\n");
+}
+
+TEST_F(BigIniFiles, ChangesAreReplayedInTheirOrder) {
+    Put(File, "[A]\r\nk=1\r\n[B]\r\nk=1\r\nj=1\r\n[C]\r\nk=1\r\n");
+    TBigIniFile a(File);
+    TBigIniFile b(File);
+    a.EraseSection("A");
+    a.WriteString("A", "fresh", "1"); // after the erase: survives it
+    a.DeleteKey("B", "k");
+    a.WriteString("", "", "ignored"); // not a change
+    b.WriteString("A", "fromB", "2"); // erased again by A's replay
+    b.WriteString("B", "k", "2");     // deleted again by A's replay
+    b.WriteString("C", "k", "2");     // untouched by A
+    b.WriteString("D", "k", "2");
+    b.UpdateFile();
+    a.UpdateFile();
+    EXPECT_EQ(Get(File), "[B]\r\nj=1\r\n\r\n[C]\r\nk=2\r\n\r\n[D]\r\nk=2\r\n\r\n"
+                         "[A]\r\nfresh=1\r\n\r\n");
+}
+
+TEST_F(BigIniFiles, FileDeletedMeanwhileGetsOnlyOwnChanges) {
+    Put(File, "[A]\r\nk=1\r\nj=1\r\n");
+    TBigIniFile a(File);
+    a.WriteString("A", "k", "2");
+    ASSERT_EQ(::unlink(File.c_str()), 0);
+    a.UpdateFile();
+    EXPECT_EQ(Get(File), "[A]\r\nk=2\r\n\r\n");
+}
+
+TEST_F(BigIniFiles, SameSizeSameTimeChangeIsNoticed) {
+    // Another writer changed the content, but size and modification time
+    // look the same; the content itself shows the change.
+    Put(File, "[A]\r\nk=1\r\n");
+    Age(File);
+    TBigIniFile a(File);
+    Put(File, "[A]\r\nk=7\r\n");
+    Age(File);
+    a.WriteString("A", "j", "2");
+    a.UpdateFile();
+    EXPECT_EQ(Get(File), "[A]\r\nk=7\r\nj=2\r\n\r\n");
+}
+
+TEST_F(BigIniFiles, MergeKeepsFailedSaveRetryable) {
+    Put(File, "[A]\r\nk=1\r\n");
+    TBigIniFile a(File);
+    TBigIniFile b(File);
+    a.WriteString("A", "mine", "1");
+    const std::string theirs(16 * 1024, 't');
+    b.WriteString("A", "theirs", theirs);
+    b.UpdateFile();
+    const std::string saved = Get(File);
+    // A's save takes in B's save, then fails to write: the file size limit is
+    // below the combined content.
+    auto* const oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlim_t oldLimit = limit.rlim_cur;
+    limit.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    int error = 0;
+    try {
+        a.UpdateFile();
+    } catch (const EInOutError& e) {
+        error = e.ErrorCode;
+    }
+    limit.rlim_cur = oldLimit;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    ::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(error, EFBIG);
+    EXPECT_TRUE(a.Modified());
+    EXPECT_EQ(Get(File), saved);
+    EXPECT_EQ(Listing(), std::vector<std::string>{"Velmor.cfg"});
+    EXPECT_EQ(a.ReadString("A", "theirs", ""), theirs);
+    // The next save writes both.
+    a.UpdateFile();
+    EXPECT_FALSE(a.Modified());
+    EXPECT_EQ(Get(File), "[A]\r\nk=1\r\ntheirs=" + theirs + "\r\nmine=1\r\n\r\n");
+}
+
+TEST_F(BigIniFiles, SetFileNameSavesAndLoadsAnother) {
+    const std::string other = Dir + "/Kestrine.cfg";
+    Put(other, "[Clock]\r\nTop=5\r\n");
+    TBigIniFile ini(File);
+    ini.WriteString("A", "k", "1");
+    ini.SetFileName(other);
+    EXPECT_EQ(Get(File), "[A]\r\nk=1\r\n\r\n");
+    EXPECT_FALSE(ini.Modified());
+    EXPECT_EQ(ini.FileName(), other);
+    EXPECT_EQ(ini.ReadString("A", "k", "-"), "-");
+    EXPECT_EQ(ini.ReadInteger("Clock", "Top", 0), 5);
+}
+
+TEST_F(BigIniFiles, LoadOptionsApplyWhenSetBeforeLoading) {
+    Put(File, "[A]\r\n; comment\r\nk = 'v'\r\n");
+    TBigIniFile ini("");
+    ini.SetDropComments(true);
+    ini.SetTrimAroundEquals(true);
+    ini.SetStripQuotes(true);
+    ini.SetFileName(File);
+    EXPECT_EQ(ini.ReadString("A", "k", ""), "v");
+    EXPECT_FALSE(ini.Modified());
+}
+
+TEST_F(BigIniFiles, NoFileNameReadsAndWritesNothing) {
+    TBigIniFile ini("");
+    ini.WriteString("A", "k", "1");
+    EXPECT_EQ(ini.ReadString("A", "k", ""), "1");
+    ini.UpdateFile();
+    EXPECT_FALSE(ini.Modified());
+    EXPECT_TRUE(Listing().empty());
+}
+
+} // namespace
