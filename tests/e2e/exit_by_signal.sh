@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Ending Kestrine from outside: a kill -9 leaves no lock behind that blocks
+# the next start, and SIGTERM takes the Exit path, which saves.
+source "$(dirname "$0")/lib.sh"
+
+e2e_init
+e2e_start_x
+e2e_start_bus
+e2e_start_trayer
+
+e2e_step "a killed Kestrine does not block the next start"
+e2e_start_kestrine
+e2e_wait_for 15 "the icon to dock" e2e_docked "$E2E_KPID"
+kill -KILL "$E2E_KPID"
+e2e_wait_exit "$E2E_KPID" 10
+[[ ! -e $E2E_SETTINGS ]] || e2e_fail "a killed first start left a settings file"
+e2e_start_kestrine
+e2e_wait_for 15 "the icon of the restarted copy to dock" e2e_docked "$E2E_KPID"
+sleep 1
+e2e_running "$E2E_KPID" || e2e_fail "the restarted copy took itself for a second copy and ended"
+
+e2e_step "SIGTERM saves as Exit does"
+kill -TERM "$E2E_KPID"
+e2e_wait_exit "$E2E_KPID" 15
+((E2E_STATUS == 0)) || e2e_fail "SIGTERM ended Kestrine with status $E2E_STATUS"
+e2e_expect_bytes "$E2E_SETTINGS" "$E2E_FIRST_EXIT_BYTES"

@@ -1,0 +1,282 @@
+// A stand-in desktop on a private session bus, for Kestrine's end-to-end
+// tests. It can play two services and one client:
+//
+//   --watcher               an org.kde.StatusNotifierWatcher whose host is
+//                           always there, so Qt shows tray icons over D-Bus;
+//   --notifications=markup  an org.freedesktop.Notifications server that
+//   --notifications=plain   announces "body-markup", or does not;
+//   --menu=SERVICE          prints the top-level entries of the tray menu that
+//                           SERVICE exports (com.canonical.dbusmenu) and exits;
+//   --menu-click=SERVICE --id=N
+//                           clicks entry N of that menu, as a tray host does
+//                           when the user chooses it, and exits.
+//
+// Everything the services receive is written to standard output, one event a
+// line, fields separated by tabs; backslash, tab and line feed inside a field
+// are written as \\, \t and \n:
+//   ready
+//   register-item   <service argument>   <sender>
+//   register-host   <service argument>
+//   capabilities
+//   notify   <app>   <summary>   <body>   <icon>   <timeout>
+//   item   <id>   <label>   <type>   <enabled|disabled>   <toggle state>   (--menu)
+#include <QCoreApplication>
+#include <QDBusAbstractAdaptor>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusContext>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusVariant>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <cstdio>
+
+namespace {
+
+QString field(QString text) {
+    text.replace('\\', "\\\\");
+    text.replace('\t', "\\t");
+    text.replace('\n', "\\n");
+    return text;
+}
+
+void logEvent(const QStringList& fields) {
+    QStringList out;
+    for (const QString& f : fields)
+        out << field(f);
+    std::printf("%s\n", out.join('\t').toUtf8().constData());
+    std::fflush(stdout);
+}
+
+// The object behind the watcher's adaptor: it knows who called.
+class WatcherObject : public QObject, protected QDBusContext {
+    Q_OBJECT
+public:
+    QStringList items;
+    QString caller() const { return calledFromDBus() ? message().service() : QString(); }
+};
+
+class WatcherAdaptor : public QDBusAbstractAdaptor {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
+    Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ registeredItems)
+    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ hostRegistered)
+    Q_PROPERTY(int ProtocolVersion READ protocolVersion)
+public:
+    explicit WatcherAdaptor(WatcherObject* parent)
+        : QDBusAbstractAdaptor(parent), FObject(parent) {}
+    QStringList registeredItems() const { return FObject->items; }
+    bool hostRegistered() const { return true; }
+    int protocolVersion() const { return 0; }
+
+public slots:
+    void RegisterStatusNotifierItem(const QString& service) {
+        const QString sender = static_cast<WatcherObject*>(parent())->caller();
+        // An item may name itself by its bus name or by an object path.
+        const QString item = service.startsWith('/') ? sender + service : service;
+        FObject->items << item;
+        logEvent({"register-item", service, sender});
+        emit StatusNotifierItemRegistered(item);
+    }
+    void RegisterStatusNotifierHost(const QString& service) {
+        logEvent({"register-host", service});
+        emit StatusNotifierHostRegistered();
+    }
+
+signals:
+    void StatusNotifierItemRegistered(const QString& service);
+    void StatusNotifierItemUnregistered(const QString& service);
+    void StatusNotifierHostRegistered();
+    void StatusNotifierHostUnregistered();
+
+private:
+    WatcherObject* FObject;
+};
+
+class NotificationsAdaptor : public QDBusAbstractAdaptor {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+    NotificationsAdaptor(QObject* parent, bool markup)
+        : QDBusAbstractAdaptor(parent), FMarkup(markup) {}
+
+public slots:
+    QStringList GetCapabilities() {
+        logEvent({"capabilities"});
+        QStringList caps{"body", "actions"};
+        if (FMarkup)
+            caps << "body-markup";
+        return caps;
+    }
+    uint Notify(const QString& app, uint replaces, const QString& icon, const QString& summary,
+                const QString& body, const QStringList& actions, const QVariantMap& hints,
+                int timeout) {
+        Q_UNUSED(replaces);
+        Q_UNUSED(actions);
+        Q_UNUSED(hints);
+        logEvent({"notify", app, summary, body, icon, QString::number(timeout)});
+        return ++FLastId;
+    }
+    void CloseNotification(uint id) { emit NotificationClosed(id, 3); }
+    QString GetServerInformation(QString& vendor, QString& version, QString& specVersion) {
+        vendor = "Kestrine tests";
+        version = "1";
+        specVersion = "1.2";
+        return "e2e-notifications";
+    }
+
+signals:
+    void NotificationClosed(uint id, uint reason);
+    void ActionInvoked(uint id, const QString& action);
+
+private:
+    bool FMarkup;
+    uint FLastId = 0;
+};
+
+// One dbusmenu layout node: (ia{sv}av).
+struct MenuNode {
+    int id = 0;
+    QVariantMap properties;
+    QList<MenuNode> children;
+};
+
+void readNode(const QDBusArgument& arg, MenuNode& node) {
+    arg.beginStructure();
+    arg >> node.id >> node.properties;
+    arg.beginArray();
+    while (!arg.atEnd()) {
+        QDBusVariant child;
+        arg >> child;
+        MenuNode childNode;
+        readNode(child.variant().value<QDBusArgument>(), childNode);
+        node.children << childNode;
+    }
+    arg.endArray();
+    arg.endStructure();
+}
+
+// The object path of the menu that an item exports.
+QString menuPath(const QString& service) {
+    QDBusMessage get = QDBusMessage::createMethodCall(service, "/StatusNotifierItem",
+                                                      "org.freedesktop.DBus.Properties", "Get");
+    get << QString("org.kde.StatusNotifierItem") << QString("Menu");
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(get, QDBus::Block, 5000);
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        std::fprintf(stderr, "fakebus: no Menu property: %s\n", qPrintable(reply.errorMessage()));
+        return {};
+    }
+    return reply.arguments()
+        .value(0)
+        .value<QDBusVariant>()
+        .variant()
+        .value<QDBusObjectPath>()
+        .path();
+}
+
+// Prints the menu's top-level entries.
+int printMenu(const QString& service) {
+    const QString path = menuPath(service);
+    if (path.isEmpty())
+        return 1;
+    QDBusMessage layout =
+        QDBusMessage::createMethodCall(service, path, "com.canonical.dbusmenu", "GetLayout");
+    layout << 0 << -1 << QStringList();
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(layout, QDBus::Block, 5000);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() < 2) {
+        std::fprintf(stderr, "fakebus: GetLayout failed: %s\n", qPrintable(reply.errorMessage()));
+        return 1;
+    }
+    MenuNode root;
+    readNode(reply.arguments().at(1).value<QDBusArgument>(), root);
+    for (const MenuNode& item : root.children) {
+        const QVariantMap& p = item.properties;
+        logEvent({"item", QString::number(item.id), p.value("label").toString(),
+                  p.value("type", "standard").toString(),
+                  p.value("enabled", true).toBool() ? "enabled" : "disabled",
+                  p.value("toggle-state", -1).toString()});
+    }
+    return 0;
+}
+
+int clickMenu(const QString& service, int id) {
+    const QString path = menuPath(service);
+    if (path.isEmpty())
+        return 1;
+    QDBusMessage event =
+        QDBusMessage::createMethodCall(service, path, "com.canonical.dbusmenu", "Event");
+    event << id << QString("clicked") << QVariant::fromValue(QDBusVariant(0)) << 0u;
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(event, QDBus::Block, 5000);
+    if (reply.type() == QDBusMessage::ErrorMessage) {
+        std::fprintf(stderr, "fakebus: Event failed: %s\n", qPrintable(reply.errorMessage()));
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    bool watcher = false;
+    QString notifications;
+    QString menuOf;
+    QString clickOf;
+    int clickId = -1;
+    for (const QString& arg : app.arguments().mid(1)) {
+        if (arg == "--watcher")
+            watcher = true;
+        else if (arg.startsWith("--notifications="))
+            notifications = arg.section('=', 1);
+        else if (arg.startsWith("--menu="))
+            menuOf = arg.section('=', 1);
+        else if (arg.startsWith("--menu-click="))
+            clickOf = arg.section('=', 1);
+        else if (arg.startsWith("--id="))
+            clickId = arg.section('=', 1).toInt();
+        else {
+            std::fprintf(stderr, "fakebus: unknown argument %s\n", qPrintable(arg));
+            return 2;
+        }
+    }
+
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        std::fprintf(stderr, "fakebus: no session bus\n");
+        return 1;
+    }
+    if (!menuOf.isEmpty())
+        return printMenu(menuOf);
+    if (!clickOf.isEmpty())
+        return clickMenu(clickOf, clickId);
+
+    if (watcher) {
+        auto* object = new WatcherObject;
+        new WatcherAdaptor(object);
+        if (!bus.registerObject("/StatusNotifierWatcher", object) ||
+            !bus.registerService("org.kde.StatusNotifierWatcher")) {
+            std::fprintf(stderr, "fakebus: cannot own the watcher name\n");
+            return 1;
+        }
+    }
+    if (!notifications.isEmpty()) {
+        if (notifications != "markup" && notifications != "plain") {
+            std::fprintf(stderr, "fakebus: --notifications=markup or =plain\n");
+            return 2;
+        }
+        auto* object = new QObject;
+        new NotificationsAdaptor(object, notifications == "markup");
+        if (!bus.registerObject("/org/freedesktop/Notifications", object) ||
+            !bus.registerService("org.freedesktop.Notifications")) {
+            std::fprintf(stderr, "fakebus: cannot own the notifications name\n");
+            return 1;
+        }
+    }
+    logEvent({"ready"});
+    return app.exec();
+}
+
+#include "fakebus.moc"
