@@ -122,16 +122,25 @@ uint64_t ContentHash(const char* Data, size_t Size) {
         h ^= h >> 32;
     }
     uint64_t w = 0;
-    std::memcpy(&w, Data + i, Size - i);
+    if (i < Size)
+        std::memcpy(&w, Data + i, Size - i);
     h = (h ^ w) * 0xc4ceb9fe1a85ec53ull;
     h ^= h >> 29;
     return h;
 }
 
-// Reads a whole file. Returns false when it does not exist; throws
-// EInOutError when it exists but cannot be read.
-bool ReadWholeFile(const std::string& Path, std::string& Bytes) {
-    Bytes.clear();
+// The bytes of a whole file, in a buffer that is not cleared first.
+struct TFileBytes {
+    std::unique_ptr<char[]> Data;
+    size_t Size = 0;
+};
+
+// Reads a whole file, with one read() when its size is known. Returns false
+// when it does not exist; throws EInOutError when it exists but cannot be
+// read.
+bool ReadWholeFile(const std::string& Path, TFileBytes& Bytes) {
+    Bytes.Data.reset();
+    Bytes.Size = 0;
     int fd;
     do
         fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -151,21 +160,25 @@ bool ReadWholeFile(const std::string& Path, std::string& Bytes) {
         ::close(fd);
         ThrowIo("Cannot read", Path, EISDIR);
     }
-    // One read() for the whole file in the usual case; the loop handles files
-    // that grow or report no size.
+    // One byte more than the size, so that the end of the file shows at once;
+    // the loop also copes with files that grow or report no size.
     size_t capacity = st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096;
-    Bytes.resize(capacity);
+    Bytes.Data.reset(new char[capacity]);
     size_t used = 0;
     for (;;) {
-        if (used == Bytes.size())
-            Bytes.resize(Bytes.size() * 2);
-        const ssize_t n = ::read(fd, Bytes.data() + used, Bytes.size() - used);
+        if (used == capacity) {
+            std::unique_ptr<char[]> bigger(new char[capacity * 2]);
+            std::memcpy(bigger.get(), Bytes.Data.get(), used);
+            Bytes.Data = std::move(bigger);
+            capacity *= 2;
+        }
+        const ssize_t n = ::read(fd, Bytes.Data.get() + used, capacity - used);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
             const int e = errno;
             ::close(fd);
-            Bytes.clear();
+            Bytes.Data.reset();
             ThrowIo("Cannot read", Path, e);
         }
         if (n == 0)
@@ -173,7 +186,7 @@ bool ReadWholeFile(const std::string& Path, std::string& Bytes) {
         used += static_cast<size_t>(n);
     }
     ::close(fd);
-    Bytes.resize(used);
+    Bytes.Size = used;
     return true;
 }
 
@@ -529,16 +542,16 @@ void TBigIniFile::LoadFromFile(const std::string& FileName) {
     if (!own)
         FChangesComplete = false;
     FSectionIndex = 0;
-    std::string bytes;
+    TFileBytes bytes;
     const bool exists = ReadWholeFile(FileName, bytes);
     if (own) {
         FDisk.Exists = exists;
-        FDisk.Size = bytes.size();
-        FDisk.Hash = ContentHash(bytes.data(), bytes.size());
+        FDisk.Size = bytes.Size;
+        FDisk.Hash = ContentHash(bytes.Data.get(), bytes.Size);
     }
     if (!exists)
         return;
-    Parse(bytes.data(), bytes.size());
+    Parse(bytes.Data.get(), bytes.Size);
     if (RemoveDuplicateSections())
         FModified = true;
 }
@@ -963,14 +976,14 @@ void TBigIniFile::SaveToBuffer(std::string& Bytes) const {
         Bytes.append(1, CtrlZ).append(FTail);
 }
 
-void TBigIniFile::MergeWithDisk(const std::string& Bytes, bool Exists) {
+void TBigIniFile::MergeWithDisk(const char* Data, size_t Size, bool Exists) {
     std::vector<TChange> changes = std::move(FChanges);
     ClearSections();
     FTail.clear();
     FSectionIndex = 0;
     FSections->SetLastIndex(0);
     if (Exists) {
-        Parse(Bytes.data(), Bytes.size());
+        Parse(Data, Size);
         RemoveDuplicateSections();
     }
     for (const TChange& c : changes) {
@@ -988,8 +1001,8 @@ void TBigIniFile::MergeWithDisk(const std::string& Bytes, bool Exists) {
     }
     FChanges = std::move(changes);
     FDisk.Exists = Exists;
-    FDisk.Size = Bytes.size();
-    FDisk.Hash = ContentHash(Bytes.data(), Bytes.size());
+    FDisk.Size = Size;
+    FDisk.Hash = ContentHash(Data, Size);
     FModified = true;
 }
 
@@ -1005,7 +1018,7 @@ void TBigIniFile::UpdateFile() {
     if (FChangesComplete) {
         // Take in what others saved since this object last read or wrote the
         // file. A file that cannot be read here is simply replaced.
-        std::string disk;
+        TFileBytes disk;
         bool exists = false;
         bool readable = true;
         try {
@@ -1013,9 +1026,9 @@ void TBigIniFile::UpdateFile() {
         } catch (const EInOutError&) {
             readable = false;
         }
-        if (readable && (exists != FDisk.Exists || disk.size() != FDisk.Size ||
-                         ContentHash(disk.data(), disk.size()) != FDisk.Hash))
-            MergeWithDisk(disk, exists);
+        if (readable && (exists != FDisk.Exists || disk.Size != FDisk.Size ||
+                         ContentHash(disk.Data.get(), disk.Size) != FDisk.Hash))
+            MergeWithDisk(disk.Data.get(), disk.Size, exists);
     }
     std::string bytes;
     SaveToBuffer(bytes);

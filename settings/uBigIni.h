@@ -300,7 +300,7 @@ private:
     bool ApplyDelete(const std::string& Section, const std::string& Ident);
     void Journal(TChangeKind Kind, const std::string& Section, const std::string& Ident,
                  const std::string& Value);
-    void MergeWithDisk(const std::string& Bytes, bool Exists);
+    void MergeWithDisk(const char* Data, size_t Size, bool Exists);
 
     std::string FFileName;
     bool FModified = false;
