@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Ending Kestrine from outside: a kill -9 leaves no lock behind that blocks
-# the next start, and SIGTERM takes the Exit path, which saves.
+# the next start, and SIGTERM takes the Exit path, which saves what Exit
+# saves: an open timer window stays open for the next start.
 source "$(dirname "$0")/lib.sh"
 
 e2e_init
@@ -24,3 +25,18 @@ kill -TERM "$E2E_KPID"
 e2e_wait_exit "$E2E_KPID" 15
 ((E2E_STATUS == 0)) || e2e_fail "SIGTERM ended Kestrine with status $E2E_STATUS"
 e2e_expect_bytes "$E2E_SETTINGS" "$E2E_FIRST_EXIT_BYTES"
+
+e2e_step "SIGTERM with the timer window open keeps it open for the next start"
+e2e_write_settings '[Timer]
+Window=1
+Top=100
+Left=200'
+e2e_start_kestrine
+e2e_wait_for 15 "the timer window" xdotool search --onlyvisible --name '^Timer$'
+sleep 0.5
+kill -TERM "$E2E_KPID"
+e2e_wait_exit "$E2E_KPID" 15
+((E2E_STATUS == 0)) || e2e_fail "SIGTERM ended Kestrine with status $E2E_STATUS"
+e2e_expect_bytes "$E2E_SETTINGS" '[Timer]\r\nWindow=1\r\nTop=100\r\nLeft=200\r\nTimer=30000\r\nEnabled=0\r\n\r\n[Clock]\r\nWindow=0\r\n\r\n[Chime]\r\nNotifier=0\r\n\r\n'
+# Only a close request from the window system writes the second file.
+[[ ! -e $E2E_CONFIG_DIR/Kestrine.cfg ]] || e2e_fail "SIGTERM closed the timer window as the window system would"

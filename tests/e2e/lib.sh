@@ -116,6 +116,8 @@ e2e_cleanup() {
         kill -KILL "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null
     done
+    # Keep what Kestrine wrote for a look afterwards.
+    [[ -d ${E2E_CONFIG_DIR:-} ]] && cp -r "$E2E_CONFIG_DIR" "$E2E_DIR/settings" 2>/dev/null
     [[ -n ${E2E_TMP:-} && -d $E2E_TMP ]] && rm -rf "$E2E_TMP"
     if ((status == 0)); then
         e2e_log "passed (${SECONDS}s); artifacts in $E2E_DIR"
