@@ -40,8 +40,8 @@ int main(int argc, char** argv) {
 
     // A kill, Ctrl+C in a terminal, a lost terminal and the end of the desktop
     // session all take the Exit path, so nothing of the state is lost.
-    platform::TerminationSignals signals;
-    QObject::connect(&signals, &platform::TerminationSignals::terminationRequested, &app,
+    platform::TerminationSignals terminations;
+    QObject::connect(&terminations, &platform::TerminationSignals::terminationRequested, &app,
                      &QCoreApplication::quit);
     // Every way out but Exit passes here; Exit has closed the form already.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &form, [&form] {

@@ -43,9 +43,10 @@ void QtDesktop::playSound(const QString& file) {
 }
 
 QUrl QtDesktop::launchUrl(const QString& target) {
-    // A scheme of two or more letters followed by ":" (http:, file:, mailto:).
+    // A scheme of two or more letters followed by ":" (http:, file:, mailto:),
+    // unless a file of that name exists.
     static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
-    if (scheme.match(target).hasMatch()) {
+    if (scheme.match(target).hasMatch() && !QFileInfo::exists(target)) {
         const QUrl url(target, QUrl::StrictMode);
         if (url.isValid())
             return url;

@@ -34,6 +34,14 @@ public:
     void show() override { FVisible = true; }
     void hide() override { FVisible = false; }
     bool visible() const { return FVisible; }
+    // Back to the state of a new tray, as a new desktop would have it.
+    void reset() {
+        FHint.clear();
+        FPicture = platform::TrayPicture::Application;
+        FIcon = QIcon();
+        FMenu = nullptr;
+        FVisible = false;
+    }
     // The tray's icon as the controller last set it.
     QIcon icon() const { return FIcon; }
 
