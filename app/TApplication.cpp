@@ -1,5 +1,6 @@
 #include "app/TApplication.h"
 
+#include <QEvent>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -19,6 +20,17 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
         showException(describe(std::current_exception()));
         return false;
     }
+}
+
+bool TApplication::event(QEvent* event) {
+    if (event->type() == QEvent::Quit && FBeforeQuit) {
+        try {
+            FBeforeQuit();
+        } catch (...) {
+            std::fprintf(stderr, "kestrine: %s\n", qPrintable(describe(std::current_exception())));
+        }
+    }
+    return QApplication::event(event);
 }
 
 QString TApplication::describe(const std::exception_ptr& error) {

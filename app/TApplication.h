@@ -12,6 +12,11 @@ class TApplication : public QApplication {
 public:
     TApplication(int& argc, char** argv);
 
+    // Runs before the application quits for any reason (Exit, a signal, the
+    // end of the desktop session), while every window still exists: closing
+    // the windows on the way out must not read as the user closing them.
+    void setBeforeQuit(std::function<void()> hook) { FBeforeQuit = std::move(hook); }
+
     // Last line of defence: an exception that reaches event delivery is
     // reported here instead of crossing Qt's event loop.
     bool notify(QObject* receiver, QEvent* event) override;
@@ -21,4 +26,10 @@ public:
     // Shows the default error report: stderr, then one critical message box
     // (unless running without any screen to show it on).
     static void showException(const QString& text);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    std::function<void()> FBeforeQuit;
 };

@@ -43,7 +43,12 @@ int main(int argc, char** argv) {
     platform::TerminationSignals terminations;
     QObject::connect(&terminations, &platform::TerminationSignals::terminationRequested, &app,
                      &QCoreApplication::quit);
-    // Every way out but Exit passes here; Exit has closed the form already.
+    // Every way out but Exit (which has closed the form already) runs the
+    // close path here; a save that fails then is reported on stderr.
+    app.setBeforeQuit([&form] {
+        if (!form.closed())
+            form.closeProgram(false);
+    });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &form, [&form] {
         if (!form.closed())
             form.closeProgram(false);
