@@ -23,6 +23,17 @@ QPoint corner() {
     return {frmTimer->windowLeft(), frmTimer->windowTop()};
 }
 
+// True when the file holds key a's line before key b's.
+bool linesInOrder(const std::string& path, const char* a, const char* b) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = file.readAll();
+    const qsizetype i = text.indexOf(QByteArray("\n") + a + "=");
+    const qsizetype j = text.indexOf(QByteArray("\n") + b + "=");
+    return i >= 0 && j >= 0 && i < j;
+}
+
 void mouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint at,
            Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QWidget* label = frmTimer->ui->lblTimer;
@@ -100,6 +111,7 @@ TEST_F(TimerWindowTest, HideThenShowComesBackThroughTheSettingsFile) {
     EXPECT_EQ(readInt(settingsPath(), "Timer", "Left", -1), 100);
     EXPECT_EQ(readInt(settingsPath(), "Timer", "Top", -1), 200);
     EXPECT_FALSE(hasKey(settingsPath(), "Timer", "Window")) << "the action never writes Window";
+    EXPECT_TRUE(linesInOrder(settingsPath(), "Top", "Left"));
 
     TfrmTimer* same = frmTimer;
     frmTimer->move(5, 5);
@@ -121,6 +133,7 @@ TEST_F(TimerWindowTest, CloseRequestWritesOnlyThePositionFileAndHides) {
     EXPECT_FALSE(checked());
     EXPECT_EQ(readInt(positionPath(), "Timer", "Top", -1), 800);
     EXPECT_EQ(readInt(positionPath(), "Timer", "Left", -1), 700);
+    EXPECT_TRUE(linesInOrder(positionPath(), "Top", "Left"));
     EXPECT_EQ(readInt(settingsPath(), "Timer", "Top", -1), 300);
     EXPECT_EQ(readInt(settingsPath(), "Timer", "Left", -1), 400);
 
@@ -325,7 +338,7 @@ TEST_F(TimerWindowTest, StartUpRestoresTheWindowWhenItWasOpen) {
 }
 
 TEST_F(TimerWindowTest, ExitWritesThePositionOfAWindowEvenWhenHidden) {
-    writeSettings("[Timer]\r\nWindow=1\r\nTop=10\r\nLeft=20\r\n");
+    writeSettings("[Timer]\r\nWindow=1\r\n");
     start();
     frmTimer->move(640, 320);
     frmTimer->close();
@@ -334,6 +347,7 @@ TEST_F(TimerWindowTest, ExitWritesThePositionOfAWindowEvenWhenHidden) {
     EXPECT_EQ(frmTimer, nullptr);
     EXPECT_EQ(readInt(settingsPath(), "Timer", "Left", -1), 640);
     EXPECT_EQ(readInt(settingsPath(), "Timer", "Top", -1), 320);
+    EXPECT_TRUE(linesInOrder(settingsPath(), "Left", "Top"));
     TBigIniFile ini(settingsPath());
     EXPECT_FALSE(ini.ReadBool("Timer", "Window", true));
 }
