@@ -55,6 +55,11 @@ const StartupCase kStartupCases[] = {
      false, TrayPicture::Application, false, 3, 0, false, true, false, -1},
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const StartupCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 } // namespace
 
 class StartupTable : public ControllerTest, public ::testing::WithParamInterface<StartupCase> {};
