@@ -2,6 +2,7 @@
 #include "uBigIni.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -87,6 +88,29 @@ constexpr int32_t SectionIndexThreshold = 8;
 
 constexpr char CtrlZ = 26;
 
+// First CR or LF in [P, End), or End. Looks at eight bytes at a time: a byte
+// equal to the one searched for becomes zero after the exclusive or, and the
+// lowest byte flagged by the zero-byte test is always a real one.
+const char* FindLineEnd(const char* P, const char* End) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr uint64_t ones = 0x0101010101010101ull;
+        constexpr uint64_t highs = 0x8080808080808080ull;
+        while (End - P >= 8) {
+            uint64_t w;
+            std::memcpy(&w, P, 8);
+            const uint64_t lf = w ^ (ones * '\n');
+            const uint64_t cr = w ^ (ones * '\r');
+            const uint64_t hit = ((lf - ones) & ~lf & highs) | ((cr - ones) & ~cr & highs);
+            if (hit != 0)
+                return P + (std::countr_zero(hit) >> 3);
+            P += 8;
+        }
+    }
+    while (P < End && *P != '\n' && *P != '\r')
+        ++P;
+    return P;
+}
+
 // True when Line's key name (the text before its first "=") equals Ident,
 // ignoring case. Ident must hold no "=".
 bool KeyIs(const std::string& Line, std::string_view Ident) {
@@ -111,22 +135,30 @@ std::string ErrorText(const std::string& What, const std::string& Path, int Erro
     throw EInOutError(ErrorText(What, Path, Error), Error);
 }
 
-// A 64-bit hash of file content, to notice changes made by others.
+// A 64-bit hash of file content, to notice changes made by others. Four
+// independent lanes keep the multiplier busy on large files.
 uint64_t ContentHash(const char* Data, size_t Size) {
-    uint64_t h = 0x9e3779b97f4a7c15ull ^ Size;
+    constexpr uint64_t k1 = 0xff51afd7ed558ccdull;
+    constexpr uint64_t k2 = 0xc4ceb9fe1a85ec53ull;
+    uint64_t h[4] = {0x9e3779b97f4a7c15ull ^ Size, k1, k2, 0x2545f4914f6cdd1dull};
     size_t i = 0;
-    for (; i + 8 <= Size; i += 8) {
-        uint64_t w;
-        std::memcpy(&w, Data + i, 8);
-        h = (h ^ w) * 0xff51afd7ed558ccdull;
-        h ^= h >> 32;
+    for (; i + 32 <= Size; i += 32) {
+        for (int lane = 0; lane < 4; ++lane) {
+            uint64_t w;
+            std::memcpy(&w, Data + i + 8 * lane, 8);
+            h[lane] = (h[lane] ^ w) * k1;
+            h[lane] ^= h[lane] >> 31;
+        }
     }
-    uint64_t w = 0;
-    if (i < Size)
-        std::memcpy(&w, Data + i, Size - i);
-    h = (h ^ w) * 0xc4ceb9fe1a85ec53ull;
-    h ^= h >> 29;
-    return h;
+    uint64_t r = h[0] ^ (h[1] * k2) ^ (h[2] * k1) ^ (h[3] * k2 * k1);
+    for (; i < Size; i += 8) {
+        uint64_t w = 0;
+        std::memcpy(&w, Data + i, std::min<size_t>(8, Size - i));
+        r = (r ^ w) * k2;
+        r ^= r >> 29;
+    }
+    r = (r ^ (r >> 33)) * k1;
+    return r ^ (r >> 33);
 }
 
 // The bytes of a whole file, in a buffer that is not cleared first.
@@ -160,13 +192,16 @@ bool ReadWholeFile(const std::string& Path, TFileBytes& Bytes) {
         ::close(fd);
         ThrowIo("Cannot read", Path, EISDIR);
     }
-    // One byte more than the size, so that the end of the file shows at once;
-    // the loop also copes with files that grow or report no size.
-    size_t capacity = st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096;
+    // A regular file is read with one read() of the size fstat reported;
+    // files without a size (or that turn out longer) are read to the end.
+    const size_t known = st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+    size_t capacity = known > 0 ? known : 4096;
     Bytes.Data.reset(new char[capacity]);
     size_t used = 0;
     for (;;) {
         if (used == capacity) {
+            if (known > 0 && used == known)
+                break;
             std::unique_ptr<char[]> bigger(new char[capacity * 2]);
             std::memcpy(bigger.get(), Bytes.Data.get(), used);
             Bytes.Data = std::move(bigger);
@@ -619,31 +654,16 @@ void TBigIniFile::Parse(const char* Data, size_t Size) {
     if (Size >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0)
         p += 3;
     // A Ctrl-Z ends the text; what follows it is kept for the next save.
-    if (const void* z = std::memchr(p, CtrlZ, static_cast<size_t>(end - p))) {
+    const void* z = p < end ? std::memchr(p, CtrlZ, static_cast<size_t>(end - p)) : nullptr;
+    if (z != nullptr) {
         const char* stop = static_cast<const char*>(z);
         FTail.append(stop + 1, static_cast<size_t>(end - stop - 1));
         end = stop;
     }
 
     TSectionLines* current = nullptr;
-    // Next CR and LF at or after p; each is searched again only when passed,
-    // so the text is scanned once whatever its line ends.
-    const char* nextCr = p;
-    const char* nextLf = p;
-    auto find = [&](char c) {
-        const void* f = std::memchr(p, c, static_cast<size_t>(end - p));
-        return f ? static_cast<const char*>(f) : end;
-    };
-    if (p < end) {
-        nextCr = find('\r');
-        nextLf = find('\n');
-    }
     while (p < end) {
-        if (nextCr < p)
-            nextCr = find('\r');
-        if (nextLf < p)
-            nextLf = find('\n');
-        const char* eol = std::min(nextCr, nextLf);
+        const char* eol = FindLineEnd(p, end);
         const char* line = p;
         const size_t len = static_cast<size_t>(eol - line);
         p = eol;

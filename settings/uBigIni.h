@@ -18,10 +18,28 @@
 // - Saves are atomic: a temporary file next to the target is written, synced
 //   and renamed over it. Symbolic links are followed and stay links; the
 //   permission bits of the old file are kept.
-// - Several objects may be open on one file. A save first looks at the file on
-//   disk; when another object (or anyone) changed it since this object loaded
-//   or last saved it, the file is loaded again and this object's own changes
-//   are replayed on top of it, in their order, before it is written.
+//   A file that exists but is read-only is not replaced (EInOutError), as if
+//   it were rewritten in place. Nothing else is created: no folders, no lock
+//   files.
+// - Several objects may be open on one file. Each keeps a journal of its own
+//   changes (WriteString, EraseSection, DeleteKey calls that changed its copy)
+//   and the size and a 64-bit hash of the bytes it last read or wrote. A save
+//   reads the file again first; when those bytes differ (or the file appeared
+//   or vanished), the object reloads them and replays its journal on top, in
+//   order, then writes. So a save never undoes another object's save, and on
+//   the same key the last saver wins. A write of the value already held is no
+//   change and is not replayed. A file deleted meanwhile counts as an empty
+//   file. An object alone on its file writes exactly its own copy.
+// - ReadInteger: decimal text outside the signed 32-bit range gives Default.
+//   Hexadecimal ("$" or "0x") takes up to 32 bits as two's complement, so
+//   "$FFFFFFFF" is -1 and "$100000000" gives Default; a minus sign negates
+//   the result ("-$1F" is -31, "-$FFFFFFFF" is 1).
+// - Colours are stored as 0x00BBGGRR; WriteColor writes a name from a small
+//   table (clBlack, clMaroon, clGreen, clOlive, clNavy, clPurple, clTeal,
+//   clGray, clSilver, clRed, clLime, clYellow, clBlue, clFuchsia, clAqua,
+//   clWhite, clMoneyGreen, clSkyBlue, clCream, clMedGray, clNone, clDefault)
+//   when the value has one, else "$" and eight hexadecimal digits. ReadColor
+//   also accepts clLtGray and clDkGray, and names in any letter case.
 
 #include <cstddef>
 #include <cstdint>

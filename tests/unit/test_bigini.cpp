@@ -104,8 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
                     IntCase{"-2147483649", 12}, IntCase{"99999999999999999999999", 12},
                     IntCase{"$7FFFFFFF", INT32_MAX}, IntCase{"$FFFFFFFF", -1},
                     IntCase{"$80000000", INT32_MIN}, IntCase{"$100000000", 12},
-                    IntCase{"$000000000001", 1}, IntCase{"-$1F", -31}, IntCase{" 0x10", 16},
-                    IntCase{"-0x10", -16}, IntCase{"$1G", 12}, IntCase{"12abc", 12}));
+                    IntCase{"$000000000001", 1}, IntCase{"-$1F", -31}, IntCase{"-$FFFFFFFF", 1},
+                    IntCase{" 0x10", 16}, IntCase{"-0x10", -16}, IntCase{"$1G", 12},
+                    IntCase{"12abc", 12}));
 
 TEST(BigIniReadInteger, HexAfterZeroXIsCutTo255Characters) {
     // "0x" becomes "$" and the text is cut to 255 characters: the digits past
