@@ -138,11 +138,6 @@ e2e_init() {
             exit 1
         }
     done
-    [[ -x ${KESTRINE:-} ]] || {
-        echo "e2e: KESTRINE does not name the program" >&2
-        exit 1
-    }
-
     E2E_DIR=${E2E_ARTIFACTS:-${TMPDIR:-/tmp}/kestrine-e2e}/$E2E_NAME
     rm -rf "$E2E_DIR"
     mkdir -p "$E2E_DIR"
@@ -254,6 +249,7 @@ e2e_write_settings() {
 # Starts Kestrine in the background; E2E_KPID is its process id. Its output
 # goes to $E2E_DIR/kestrine-N.out and .err, N counting the starts.
 e2e_start_kestrine() {
+    [[ -x ${KESTRINE:-} ]] || e2e_fail "KESTRINE does not name the program"
     E2E_KRUNS=$((${E2E_KRUNS:-0} + 1))
     E2E_KERR=$E2E_DIR/kestrine-$E2E_KRUNS.err
     "$KESTRINE" >"$E2E_DIR/kestrine-$E2E_KRUNS.out" 2>"$E2E_KERR" &
