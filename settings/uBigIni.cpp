@@ -135,32 +135,6 @@ std::string ErrorText(const std::string& What, const std::string& Path, int Erro
     throw EInOutError(ErrorText(What, Path, Error), Error);
 }
 
-// A 64-bit hash of file content, to notice changes made by others. Four
-// independent lanes keep the multiplier busy on large files.
-uint64_t ContentHash(const char* Data, size_t Size) {
-    constexpr uint64_t k1 = 0xff51afd7ed558ccdull;
-    constexpr uint64_t k2 = 0xc4ceb9fe1a85ec53ull;
-    uint64_t h[4] = {0x9e3779b97f4a7c15ull ^ Size, k1, k2, 0x2545f4914f6cdd1dull};
-    size_t i = 0;
-    for (; i + 32 <= Size; i += 32) {
-        for (int lane = 0; lane < 4; ++lane) {
-            uint64_t w;
-            std::memcpy(&w, Data + i + 8 * lane, 8);
-            h[lane] = (h[lane] ^ w) * k1;
-            h[lane] ^= h[lane] >> 31;
-        }
-    }
-    uint64_t r = h[0] ^ (h[1] * k2) ^ (h[2] * k1) ^ (h[3] * k2 * k1);
-    for (; i < Size; i += 8) {
-        uint64_t w = 0;
-        std::memcpy(&w, Data + i, std::min<size_t>(8, Size - i));
-        r = (r ^ w) * k2;
-        r ^= r >> 29;
-    }
-    r = (r ^ (r >> 33)) * k1;
-    return r ^ (r >> 33);
-}
-
 // The bytes of a whole file, in a buffer that is not cleared first.
 struct TFileBytes {
     std::unique_ptr<char[]> Data;
@@ -374,6 +348,15 @@ constexpr TColorName ColorNames[] = {
 
 void TSectionLines::Append(std::string Line) {
     FLines.push_back(std::move(Line));
+    AfterAppend();
+}
+
+void TSectionLines::Append(const char* Data, size_t Size) {
+    FLines.emplace_back(Data, Size);
+    AfterAppend();
+}
+
+void TSectionLines::AfterAppend() {
     if (FIndexed) {
         std::string_view key;
         if (KeyOf(FLines.back(), key)) {
@@ -579,16 +562,18 @@ void TBigIniFile::LoadFromFile(const std::string& FileName) {
     FSectionIndex = 0;
     TFileBytes bytes;
     const bool exists = ReadWholeFile(FileName, bytes);
-    if (own) {
+    if (own)
         FDisk.Exists = exists;
-        FDisk.Size = bytes.Size;
-        FDisk.Hash = ContentHash(bytes.Data.get(), bytes.Size);
-    }
     if (!exists)
         return;
     Parse(bytes.Data.get(), bytes.Size);
     if (RemoveDuplicateSections())
         FModified = true;
+    if (own) {
+        // Kept to see at save time whether someone else changed the file.
+        FDisk.Bytes = std::move(bytes.Data);
+        FDisk.Size = bytes.Size;
+    }
 }
 
 void TBigIniFile::LoadFromBuffer(const char* Data, size_t Size) {
@@ -603,7 +588,7 @@ void TBigIniFile::StoreLine(TSectionLines& Lines, const char* Data, size_t Size)
     if (!FTrimAroundEquals && !FStripQuotes && !FTrimRight) {
         if (FKeyLinesOnly && std::memchr(Data, '=', Size) == nullptr)
             return;
-        Lines.Append(std::string(Data, Size));
+        Lines.Append(Data, Size);
         return;
     }
     std::string line(Data, Size);
@@ -661,7 +646,18 @@ void TBigIniFile::Parse(const char* Data, size_t Size) {
         end = stop;
     }
 
+    // The lines of the current section are collected first, so that its
+    // line list is allocated once at its final size.
     TSectionLines* current = nullptr;
+    std::vector<std::pair<const char*, size_t>> pending;
+    auto flush = [&] {
+        if (current != nullptr) {
+            current->Reserve(current->Count() + pending.size());
+            for (const auto& [line, len] : pending)
+                StoreLine(*current, line, len);
+        }
+        pending.clear();
+    };
     while (p < end) {
         const char* eol = FindLineEnd(p, end);
         const char* line = p;
@@ -678,14 +674,17 @@ void TBigIniFile::Parse(const char* Data, size_t Size) {
         if (FDropComments && line[0] == ';')
             continue;
         if (line[0] == '[' && line[len - 1] == ']' && len >= 2) {
+            flush();
             auto lines = std::make_unique<TSectionLines>();
             current = lines.get();
             FSections->Add(std::string(line + 1, len - 2), std::move(lines));
             continue;
         }
+        // Lines before the first header belong to no section and are dropped.
         if (current != nullptr)
-            StoreLine(*current, line, len);
+            pending.emplace_back(line, len);
     }
+    flush();
 }
 
 bool TBigIniFile::RemoveDuplicateSections() {
@@ -996,14 +995,14 @@ void TBigIniFile::SaveToBuffer(std::string& Bytes) const {
         Bytes.append(1, CtrlZ).append(FTail);
 }
 
-void TBigIniFile::MergeWithDisk(const char* Data, size_t Size, bool Exists) {
+void TBigIniFile::MergeWithDisk(std::unique_ptr<char[]> Data, size_t Size, bool Exists) {
     std::vector<TChange> changes = std::move(FChanges);
     ClearSections();
     FTail.clear();
     FSectionIndex = 0;
     FSections->SetLastIndex(0);
     if (Exists) {
-        Parse(Data, Size);
+        Parse(Data.get(), Size);
         RemoveDuplicateSections();
     }
     for (const TChange& c : changes) {
@@ -1021,8 +1020,8 @@ void TBigIniFile::MergeWithDisk(const char* Data, size_t Size, bool Exists) {
     }
     FChanges = std::move(changes);
     FDisk.Exists = Exists;
+    FDisk.Bytes = std::move(Data);
     FDisk.Size = Size;
-    FDisk.Hash = ContentHash(Data, Size);
     FModified = true;
 }
 
@@ -1046,16 +1045,19 @@ void TBigIniFile::UpdateFile() {
         } catch (const EInOutError&) {
             readable = false;
         }
-        if (readable && (exists != FDisk.Exists || disk.Size != FDisk.Size ||
-                         ContentHash(disk.Data.get(), disk.Size) != FDisk.Hash))
-            MergeWithDisk(disk.Data.get(), disk.Size, exists);
+        const bool same =
+            exists == FDisk.Exists && disk.Size == FDisk.Size &&
+            (disk.Size == 0 || std::memcmp(disk.Data.get(), FDisk.Bytes.get(), disk.Size) == 0);
+        if (readable && !same)
+            MergeWithDisk(std::move(disk.Data), disk.Size, exists);
     }
     std::string bytes;
     SaveToBuffer(bytes);
     ReplaceFile(target, bytes, FTextBufferSize);
     FDisk.Exists = true;
+    FDisk.Bytes.reset(new char[bytes.size() + 1]);
+    std::memcpy(FDisk.Bytes.get(), bytes.data(), bytes.size());
     FDisk.Size = bytes.size();
-    FDisk.Hash = ContentHash(bytes.data(), bytes.size());
     FChanges.clear();
     FChangesComplete = true;
     FModified = false;

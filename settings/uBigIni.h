@@ -23,9 +23,9 @@
 //   files.
 // - Several objects may be open on one file. Each keeps a journal of its own
 //   changes (WriteString, EraseSection, DeleteKey calls that changed its copy)
-//   and the size and a 64-bit hash of the bytes it last read or wrote. A save
-//   reads the file again first; when those bytes differ (or the file appeared
-//   or vanished), the object reloads them and replays its journal on top, in
+//   and the bytes it last read from or wrote to the file. A save reads the
+//   file again first; when its bytes differ (or the file appeared or
+//   vanished), the object parses them and replays its journal on top, in
 //   order, then writes. So a save never undoes another object's save, and on
 //   the same key the last saver wins. A write of the value already held is no
 //   change and is not replayed. A file deleted meanwhile counts as an empty
@@ -142,6 +142,7 @@ public:
     const std::vector<std::string>& Strings() const { return FLines; }
 
     void Append(std::string Line);
+    void Append(const char* Data, size_t Size);
     void Replace(size_t Index, std::string Line);
     void Delete(size_t Index);
     void Clear();
@@ -152,6 +153,7 @@ public:
     int32_t FindKey(std::string_view Ident) const;
 
 private:
+    void AfterAppend();
     void BuildIndex() const;
     void DropIndex() const;
     std::vector<std::string> FLines;
@@ -300,8 +302,8 @@ private:
     // What the file on disk held when this object last read or wrote it.
     struct TDiskState {
         bool Exists = false;
-        uint64_t Size = 0;
-        uint64_t Hash = 0;
+        std::unique_ptr<char[]> Bytes;
+        size_t Size = 0;
     };
 
     // Returns the section's lines (null when missing and not created) and the
@@ -318,7 +320,7 @@ private:
     bool ApplyDelete(const std::string& Section, const std::string& Ident);
     void Journal(TChangeKind Kind, const std::string& Section, const std::string& Ident,
                  const std::string& Value);
-    void MergeWithDisk(const char* Data, size_t Size, bool Exists);
+    void MergeWithDisk(std::unique_ptr<char[]> Data, size_t Size, bool Exists);
 
     std::string FFileName;
     bool FModified = false;
