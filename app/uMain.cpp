@@ -172,9 +172,10 @@ void TfrmMain::loadComponents() {
         return timer;
     };
     tmrMain = makeTimer(1000, &TfrmMain::tmrMainTimer);
-    // The countdown follows the wall clock: each interval is measured from
-    // the previous expiry, not from when its handler finished.
+    // The countdown follows the clock: each tick is armed for the moment it
+    // is due (see scheduleNextTick), so it runs as a precise single shot.
     tmrMain->setTimerType(Qt::PreciseTimer);
+    tmrMain->setSingleShot(true);
     tmrChime = makeTimer(850, &TfrmMain::tmrChimeTimer);
     tmrAlarm = makeTimer(850, &TfrmMain::tmrAlarmTimer);
     tmrGeneral = makeTimer(60000, &TfrmMain::tmrGeneralTimer);

@@ -169,6 +169,11 @@ private:
     // A countdown firing is running its outputs; a Stop during it stays a Stop.
     bool FFiring = false;
     bool FStoppedWhileFiring = false;
+    // When the countdown's next tick is due, on the monotonic clock (ms).
+    // Each tick is scheduled from when the last one was due, not from when
+    // it ran, so the lateness of a wake-up never adds up.
+    int64_t FNextTickDue = 0;
+    void scheduleNextTick(int64_t dueMs);
 };
 
 // The one controller, set before its FormCreate runs.

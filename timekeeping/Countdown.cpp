@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QScopeGuard>
 
+#include <algorithm>
+#include <chrono>
 #include <limits>
 
 namespace {
@@ -23,13 +25,34 @@ int32_t minusOneSecond(int32_t ms) {
                                                       : static_cast<int32_t>(next);
 }
 
+int64_t monotonicMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+const int64_t kTickMs = 1000;
+
 } // namespace
+
+void TfrmMain::scheduleNextTick(int64_t dueMs) {
+    const int64_t now = monotonicMs();
+    // A tick missed by a whole interval (a suspended machine, a stalled
+    // desktop) is not caught up with a burst: the count resumes from now.
+    if (dueMs <= now)
+        dueMs = now + kTickMs;
+    FNextTickDue = dueMs;
+    tmrMain->start(static_cast<int>(std::min(dueMs - now, kTickMs)));
+}
 
 void TfrmMain::tmrMainTimer(QObject* /*Sender*/) {
     // A Start issued while a firing runs its outputs can bring a tick back
     // before the firing has ended; the firing finishes first.
     if (FFiring)
         return;
+    // Arm the next tick first: the countdown runs while this one works, so
+    // a Stop issued while it lets events run stops it.
+    const int64_t dueThisTick = FNextTickDue;
+    scheduleNextTick(dueThisTick + kTickMs);
     const QString T = TimeText(FTimerRemaining);
     if (frmTimer)
         frmTimer->setTimerText(T);
@@ -54,15 +77,22 @@ void TfrmMain::tmrMainTimer(QObject* /*Sender*/) {
     tmrMain->stop();
     FFiring = true;
     FStoppedWhileFiring = false;
+    // The next period counts from the moment this tick was due, plus the
+    // time its outputs take.
+    const int64_t firingBegan = monotonicMs();
+    int64_t lateness = firingBegan - dueThisTick;
+    if (lateness < 0 || lateness >= kTickMs)
+        lateness = 0; // not a late wake-up but a missed tick: count from now
+
     // However the outputs end, the countdown goes on, unless the user
     // stopped it while they ran.
-    auto finish = qScopeGuard([this] {
+    auto finish = qScopeGuard([this, lateness] {
         if (!FStoppedWhileFiring)
             sysTray.setPicture(platform::TrayPicture::Start, imgStart);
         QCoreApplication::processEvents();
         FFiring = false;
         if (!FStoppedWhileFiring && !tmrMain->isActive())
-            tmrMain->start();
+            scheduleNextTick(monotonicMs() + kTickMs - lateness);
     });
     sysTray.setPicture(platform::TrayPicture::Alarming, imgAlarming);
     QCoreApplication::processEvents();
@@ -88,7 +118,7 @@ void TfrmMain::actTimerStartExecute(QObject* /*Sender*/) {
     FStoppedWhileFiring = false;
     // Starting a running countdown keeps the phase of its ticks.
     if (!tmrMain->isActive() && !FFiring)
-        tmrMain->start();
+        scheduleNextTick(monotonicMs() + kTickMs);
     sysTray.setPicture(platform::TrayPicture::Start, imgStart);
     if (FNotifiersEnabled)
         NotifyInfo(QStringLiteral("Timer Started!"));
