@@ -60,10 +60,13 @@ public:
     // "host:0.1"; 0 when the name gives none.
     static int screenOfDisplay(const QString& display);
 
+private slots:
+    // Looks again; a tray that is there now ends the watch.
+    void check();
+
 private:
     bool statusNotifierHostPresent() const;
     bool xembedTrayPresent();
-    void check();
 
     QTimer* FPoll = nullptr;
     QDBusServiceWatcher* FBusWatch = nullptr;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # First start with no settings file, in a tray of the given kind (xembed or
-# sni): the icon shows, a right click opens the menu with its 14 entries,
-# "Exit" ends the program and writes the state it owns.
+# sni): the icon shows, a left click opens the Set Timer dialog, a right
+# click opens the menu with its 14 entries, "Exit" ends the program and
+# writes the state it owns.
 source "$(dirname "$0")/lib.sh"
 kind=${1:?xembed or sni}
 
@@ -24,6 +25,19 @@ fi
 [[ -d $E2E_CONFIG_DIR ]] || e2e_fail "the settings folder $E2E_CONFIG_DIR was not made"
 [[ ! -e $E2E_SETTINGS ]] || e2e_fail "a first start wrote $E2E_SETTINGS before any change"
 grep -q "waiting for a system tray" "$E2E_KERR" && e2e_fail "said it waits although a tray was there"
+
+e2e_step "left click opens the Set Timer dialog"
+if [[ $kind == xembed ]]; then
+    e2e_click_tray "$E2E_KPID" 1
+else
+    # What a StatusNotifierItem host calls on a left click.
+    dbus-send --session --type=method_call --dest="$(e2e_sni_item)" /StatusNotifierItem \
+        org.kde.StatusNotifierItem.Activate int32:0 int32:0
+fi
+e2e_wait_for 10 "the Set Timer dialog" xdotool search --onlyvisible --name '^Edit Timer$'
+xdotool key Escape
+dialog_closed() { ! xdotool search --onlyvisible --name '^Edit Timer$'; }
+e2e_wait_for 10 "the Set Timer dialog to close on Escape" dialog_closed
 
 e2e_step "right click opens the menu"
 if [[ $kind == xembed ]]; then
