@@ -571,7 +571,7 @@ void TBigIniFile::LoadFromFile(const std::string& FileName) {
         FModified = true;
     if (own) {
         // Kept to see at save time whether someone else changed the file.
-        FDisk.Bytes = std::move(bytes.Data);
+        FDisk.Loaded = std::move(bytes.Data);
         FDisk.Size = bytes.Size;
     }
 }
@@ -1020,8 +1020,9 @@ void TBigIniFile::MergeWithDisk(std::unique_ptr<char[]> Data, size_t Size, bool 
     }
     FChanges = std::move(changes);
     FDisk.Exists = Exists;
-    FDisk.Bytes = std::move(Data);
+    FDisk.Loaded = std::move(Data);
     FDisk.Size = Size;
+    FDisk.Saved.clear();
     FModified = true;
 }
 
@@ -1047,7 +1048,7 @@ void TBigIniFile::UpdateFile() {
         }
         const bool same =
             exists == FDisk.Exists && disk.Size == FDisk.Size &&
-            (disk.Size == 0 || std::memcmp(disk.Data.get(), FDisk.Bytes.get(), disk.Size) == 0);
+            (disk.Size == 0 || std::memcmp(disk.Data.get(), FDisk.Bytes(), disk.Size) == 0);
         if (readable && !same)
             MergeWithDisk(std::move(disk.Data), disk.Size, exists);
     }
@@ -1055,9 +1056,9 @@ void TBigIniFile::UpdateFile() {
     SaveToBuffer(bytes);
     ReplaceFile(target, bytes, FTextBufferSize);
     FDisk.Exists = true;
-    FDisk.Bytes.reset(new char[bytes.size() + 1]);
-    std::memcpy(FDisk.Bytes.get(), bytes.data(), bytes.size());
+    FDisk.Loaded.reset();
     FDisk.Size = bytes.size();
+    FDisk.Saved = std::move(bytes);
     FChanges.clear();
     FChangesComplete = true;
     FModified = false;

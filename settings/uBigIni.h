@@ -302,8 +302,12 @@ private:
     // What the file on disk held when this object last read or wrote it.
     struct TDiskState {
         bool Exists = false;
-        std::unique_ptr<char[]> Bytes;
+        // The bytes as read (Loaded) or as written (Saved); one of them is
+        // used, and the other is empty.
+        std::unique_ptr<char[]> Loaded;
+        std::string Saved;
         size_t Size = 0;
+        const char* Bytes() const { return Loaded ? Loaded.get() : Saved.data(); }
     };
 
     // Returns the section's lines (null when missing and not created) and the

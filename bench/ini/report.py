@@ -5,12 +5,12 @@
               --benchmark_out_format=json
     bench/ini/report.py ini.json
 
-Times are wall-clock (real_time), the median of the repetitions. Ratios are
+Times are wall-clock (real_time), the fastest of the repetitions: other work
+on the machine only ever adds time. Ratios are
 the other library's time divided by TBigIniFile's: above 1 means the engine
 is faster.
 """
 import json
-import statistics
 import sys
 from collections import defaultdict
 
@@ -31,7 +31,7 @@ def load(path):
                 sections, keys = size.split("x")
                 seconds /= int(sections) * int(keys)  # time per key
             runs[(scenario, lib, size)].append(seconds)
-    return {k: statistics.median(v) for k, v in runs.items()}
+    return {k: min(v) for k, v in runs.items()}
 
 
 def fmt_time(seconds):
