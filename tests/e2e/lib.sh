@@ -155,6 +155,10 @@ e2e_init() {
     mkdir -m 0700 "$XDG_RUNTIME_DIR"
     export TZ=UTC LC_ALL=C.UTF-8 LANG=C.UTF-8
     export QT_QPA_PLATFORM=xcb
+    # Under AddressSanitizer, strict string checks take libxkbcommon-x11's
+    # strndup of a counted, unterminated string (legal) for an overflow, and
+    # every program on X stops at start. The other checks stay as given.
+    [[ -n ${ASAN_OPTIONS:-} ]] && export ASAN_OPTIONS=$ASAN_OPTIONS:strict_string_checks=0
 
     # What Kestrine asks the desktop to open, one line each: time, arguments.
     E2E_OPENED=$E2E_DIR/opened.log
