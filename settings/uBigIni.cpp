@@ -167,7 +167,7 @@ bool ReadWholeFile(const std::string& Path, TFileBytes& Bytes) {
         ThrowIo("Cannot read", Path, EISDIR);
     }
     // A regular file is read with one read() of the size fstat reported;
-    // files without a size (or that turn out longer) are read to the end.
+    // files that report no size are read to their end.
     const size_t known = st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
     size_t capacity = known > 0 ? known : 4096;
     Bytes.Data.reset(new char[capacity]);
