@@ -113,13 +113,18 @@ TrayKind DesktopTrayLocator::locate() {
 void DesktopTrayLocator::startWatching() {
     if (FPoll)
         return;
+    // X11 says nothing when the tray selection gets an owner unless we listen
+    // on the root window; a look once a second is one cheap round trip.
     FPoll = new QTimer(this);
     FPoll->setInterval(kPollMs);
-    connect(FPoll, &QTimer::timeout, this, &DesktopTrayLocator::check);
+    connect(FPoll, &QTimer::timeout, this, [this] {
+        if (xembedTrayPresent())
+            check();
+    });
     FPoll->start();
 
-    // A StatusNotifierWatcher that starts, or whose host registers, is seen at
-    // once rather than at the next poll.
+    // The bus tells when a StatusNotifierWatcher starts or its host
+    // registers; nothing there needs polling.
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (bus.isConnected()) {
         FBusWatch = new QDBusServiceWatcher(kWatcherService, bus,
