@@ -39,11 +39,12 @@ QIcon coloured(Qt::GlobalColor colour) {
 }
 
 struct TrayFixture : ::testing::Test {
+    // The menu outlives the tray that shows it, as the controller's does.
+    QMenu menu;
     FakeLocator* locator = new FakeLocator;
     QIcon applicationIcon = coloured(Qt::red);
     std::unique_ptr<QtTrayIcon> tray =
         std::make_unique<QtTrayIcon>(applicationIcon, std::unique_ptr<FakeLocator>(locator));
-    QMenu menu;
 };
 
 } // namespace
