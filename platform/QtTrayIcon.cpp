@@ -138,10 +138,18 @@ void DesktopTrayLocator::startWatching() {
 }
 
 void DesktopTrayLocator::stopWatching() {
-    delete FPoll;
-    FPoll = nullptr;
-    delete FBusWatch;
-    FBusWatch = nullptr;
+    // Called from the poll's and the watcher's own signals: let them return
+    // before they go.
+    if (FPoll) {
+        FPoll->stop();
+        FPoll->deleteLater();
+        FPoll = nullptr;
+    }
+    if (FBusWatch) {
+        FBusWatch->disconnect(this);
+        FBusWatch->deleteLater();
+        FBusWatch = nullptr;
+    }
     if (FSignalConnected) {
         QDBusConnection::sessionBus().disconnect(kWatcherService, kWatcherPath, kWatcherService,
                                                  QStringLiteral("StatusNotifierHostRegistered"),
