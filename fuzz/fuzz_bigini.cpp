@@ -231,15 +231,26 @@ void CheckRoundTrip(TBigIniFile& Ini, bool Clean) {
     CHECK(first.compare(0, joined.size(), joined) == 0);
 }
 
-const std::string& WorkDir() {
-    static const std::string dir = [] {
+// A folder for the files of the runs on disk (in memory when /dev/shm is
+// there), removed when the fuzzer ends.
+struct TWorkDir {
+    std::string Path;
+    TWorkDir() {
         const char* base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-        std::string pattern = std::string(base) + "/kestrine-fuzz-XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr)
+        Path = std::string(base) + "/kestrine-fuzz-XXXXXX";
+        if (mkdtemp(Path.data()) == nullptr)
             std::abort();
-        return pattern;
-    }();
-    return dir;
+    }
+    ~TWorkDir() {
+        unlink((Path + "/one.ini").c_str());
+        unlink((Path + "/two.ini").c_str());
+        rmdir(Path.c_str());
+    }
+};
+
+const std::string& WorkDir() {
+    static const TWorkDir dir;
+    return dir.Path;
 }
 
 void PutFile(const std::string& Path, const std::string& Bytes) {

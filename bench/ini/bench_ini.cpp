@@ -56,15 +56,23 @@ struct Dataset {
     Key Hot;
 };
 
-std::string& WorkDir() {
-    static std::string dir = [] {
-        std::string pattern = std::filesystem::temp_directory_path().string() + "/bench-ini-XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr)
+// A folder for the generated files, removed when the program ends.
+struct TWorkDir {
+    std::string Path;
+    TWorkDir() {
+        Path = std::filesystem::temp_directory_path().string() + "/bench-ini-XXXXXX";
+        if (::mkdtemp(Path.data()) == nullptr)
             std::abort();
-        std::atexit([] { std::filesystem::remove_all(WorkDir()); });
-        return pattern;
-    }();
-    return dir;
+    }
+    ~TWorkDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(Path, ec);
+    }
+};
+
+const std::string& WorkDir() {
+    static const TWorkDir dir;
+    return dir.Path;
 }
 
 std::string SectionName(int i) {
