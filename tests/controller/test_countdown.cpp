@@ -1,6 +1,6 @@
 // The repeating countdown: time text, ticks, firing and the three commands.
 
-#include "ControllerFixture.h"
+#include "support/ControllerFixture.h"
 
 #include "platform/QtDesktop.h"
 #include "timekeeping/uTimeText.h"

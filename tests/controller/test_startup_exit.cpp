@@ -1,6 +1,6 @@
 // Start-up, exit, the single-instance guard, the menu and the error report.
 
-#include "ControllerFixture.h"
+#include "support/ControllerFixture.h"
 
 #include "platform/SingleInstance.h"
 #include "platform/TerminationSignals.h"

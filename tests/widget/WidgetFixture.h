@@ -4,7 +4,7 @@
 
 #include "app/uMain.h"
 #include "settings/uBigIni.h"
-#include "support/FakeDesktop.h"
+#include "support/ControllerFixture.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -17,32 +17,16 @@
 #include <memory>
 #include <string>
 
-class FormsTest : public ::testing::Test {
+class FormsTest : public ControllerTest {
 protected:
-    QTemporaryDir dir;
-    testing_support::FakeDesktop desk;
-    testing_support::FakeInstance unique;
-    std::unique_ptr<TfrmMain> form;
-
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        desk.appData = dir.path() + "/";
-    }
     void TearDown() override {
-        form.reset();
+        ControllerTest::TearDown();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    QString folder() const { return dir.path() + "/Velmor"; }
-    std::string settingsPath() const { return (folder() + "/Velmor.cfg").toStdString(); }
-    std::string positionPath() const { return (folder() + "/Kestrine.cfg").toStdString(); }
+    std::string settingsFile() const { return settingsPath().toStdString(); }
+    std::string positionPath() const { return (settingsFolder() + "/Kestrine.cfg").toStdString(); }
 
-    void writeSettings(const QByteArray& text) {
-        ASSERT_TRUE(QDir().mkpath(folder()));
-        QFile file(folder() + "/Velmor.cfg");
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(text), text.size());
-    }
     static int readInt(const std::string& path, const char* section, const char* key, int def) {
         TBigIniFile ini(path);
         return ini.ReadInteger(section, key, def);
@@ -50,12 +34,6 @@ protected:
     static bool hasKey(const std::string& path, const char* section, const char* key) {
         TBigIniFile ini(path);
         return ini.ReadString(section, key, "<none>") != "<none>";
-    }
-
-    TfrmMain& start() {
-        form.reset();
-        form = std::make_unique<TfrmMain>(desk, unique);
-        return *form;
     }
 };
 

@@ -108,10 +108,10 @@ TEST_F(TimerWindowTest, HideThenShowComesBackThroughTheSettingsFile) {
     ASSERT_NE(frmTimer, nullptr) << "hiding must keep the window";
     EXPECT_FALSE(frmTimer->isVisible());
     EXPECT_FALSE(checked());
-    EXPECT_EQ(readInt(settingsPath(), "Timer", "Left", -1), 100);
-    EXPECT_EQ(readInt(settingsPath(), "Timer", "Top", -1), 200);
-    EXPECT_FALSE(hasKey(settingsPath(), "Timer", "Window")) << "the action never writes Window";
-    EXPECT_TRUE(linesInOrder(settingsPath(), "Top", "Left"));
+    EXPECT_EQ(readInt(settingsFile(), "Timer", "Left", -1), 100);
+    EXPECT_EQ(readInt(settingsFile(), "Timer", "Top", -1), 200);
+    EXPECT_FALSE(hasKey(settingsFile(), "Timer", "Window")) << "the action never writes Window";
+    EXPECT_TRUE(linesInOrder(settingsFile(), "Top", "Left"));
 
     TfrmTimer* same = frmTimer;
     frmTimer->move(5, 5);
@@ -134,8 +134,8 @@ TEST_F(TimerWindowTest, CloseRequestWritesOnlyThePositionFileAndHides) {
     EXPECT_EQ(readInt(positionPath(), "Timer", "Top", -1), 800);
     EXPECT_EQ(readInt(positionPath(), "Timer", "Left", -1), 700);
     EXPECT_TRUE(linesInOrder(positionPath(), "Top", "Left"));
-    EXPECT_EQ(readInt(settingsPath(), "Timer", "Top", -1), 300);
-    EXPECT_EQ(readInt(settingsPath(), "Timer", "Left", -1), 400);
+    EXPECT_EQ(readInt(settingsFile(), "Timer", "Top", -1), 300);
+    EXPECT_EQ(readInt(settingsFile(), "Timer", "Left", -1), 400);
 
     // The next show places it from the settings file, not where it was closed.
     toggle();
@@ -148,7 +148,7 @@ TEST_F(TimerWindowTest, CloseRequestThatCannotSaveIsReportedAndStillHides) {
     start();
     toggle();
     // A folder where the position file should be: it can be neither read nor written.
-    ASSERT_TRUE(QDir().mkpath(folder() + "/Kestrine.cfg"));
+    ASSERT_TRUE(QDir().mkpath(settingsFolder() + "/Kestrine.cfg"));
     frmTimer->close();
     EXPECT_FALSE(frmTimer->isVisible());
     EXPECT_FALSE(checked());
@@ -158,7 +158,7 @@ TEST_F(TimerWindowTest, CloseRequestThatCannotSaveIsReportedAndStillHides) {
 TEST_F(TimerWindowTest, HideThatCannotSaveIsReportedAndStillHides) {
     start();
     toggle();
-    ASSERT_TRUE(QDir().mkpath(folder() + "/Velmor.cfg"));
+    ASSERT_TRUE(QDir().mkpath(settingsFolder() + "/Velmor.cfg"));
     toggle();
     ASSERT_NE(frmTimer, nullptr);
     EXPECT_FALSE(frmTimer->isVisible());
@@ -237,7 +237,7 @@ TEST_F(TimerWindowTest, DragWithTheLeftButtonOnly) {
         EXPECT_EQ(frmTimer->size(), QSize(152, 74)) << c.name;
     }
     // Nothing is stored at the end of a drag.
-    EXPECT_FALSE(hasKey(settingsPath(), "Timer", "Top"));
+    EXPECT_FALSE(hasKey(settingsFile(), "Timer", "Top"));
 }
 
 TEST_F(TimerWindowTest, RightClickOpensTheTrayMenu) {
@@ -345,9 +345,9 @@ TEST_F(TimerWindowTest, ExitWritesThePositionOfAWindowEvenWhenHidden) {
     TCloseAction action = caNone;
     form->FormClose(form.get(), action);
     EXPECT_EQ(frmTimer, nullptr);
-    EXPECT_EQ(readInt(settingsPath(), "Timer", "Left", -1), 640);
-    EXPECT_EQ(readInt(settingsPath(), "Timer", "Top", -1), 320);
-    EXPECT_TRUE(linesInOrder(settingsPath(), "Left", "Top"));
-    TBigIniFile ini(settingsPath());
+    EXPECT_EQ(readInt(settingsFile(), "Timer", "Left", -1), 640);
+    EXPECT_EQ(readInt(settingsFile(), "Timer", "Top", -1), 320);
+    EXPECT_TRUE(linesInOrder(settingsFile(), "Left", "Top"));
+    TBigIniFile ini(settingsFile());
     EXPECT_FALSE(ini.ReadBool("Timer", "Window", true));
 }
