@@ -29,6 +29,11 @@ bool TApplication::event(QEvent* event) {
         } catch (...) {
             std::fprintf(stderr, "kestrine: %s\n", qPrintable(describe(std::current_exception())));
         }
+        // Qt would now close every window and give up quitting if one
+        // refused; Kestrine's windows only hide on a close, and the close
+        // path above has already run. Leave the event loop directly.
+        exit(0);
+        return true;
     }
     return QApplication::event(event);
 }

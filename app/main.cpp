@@ -44,15 +44,17 @@ int main(int argc, char** argv) {
     QObject::connect(&terminations, &platform::TerminationSignals::terminationRequested, &app,
                      &QCoreApplication::quit);
     // Every way out but Exit (which has closed the form already) runs the
-    // close path here; a save that fails then is reported on stderr.
-    app.setBeforeQuit([&form] {
-        if (!form.closed())
-            form.closeProgram(false);
-    });
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &form, [&form] {
-        if (!form.closed())
-            form.closeProgram(false);
-    });
+    // close path once, before the event loop ends; a save that fails then is
+    // reported on stderr and the program ends all the same.
+    bool closeTried = false;
+    const auto closeOnTheWayOut = [&form, &closeTried] {
+        if (form.closed() || closeTried)
+            return;
+        closeTried = true;
+        form.closeProgram(false);
+    };
+    app.setBeforeQuit(closeOnTheWayOut);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &form, closeOnTheWayOut);
 
     form.FormShow(&form);
     return app.exec();

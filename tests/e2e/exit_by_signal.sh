@@ -40,3 +40,21 @@ e2e_wait_exit "$E2E_KPID" 15
 e2e_expect_bytes "$E2E_SETTINGS" '[Timer]\r\nWindow=1\r\nTop=100\r\nLeft=200\r\nTimer=30000\r\nEnabled=0\r\n\r\n[Clock]\r\nWindow=0\r\n\r\n[Chime]\r\nNotifier=0\r\n\r\n'
 # Only a close request from the window system writes the second file.
 [[ ! -e $E2E_CONFIG_DIR/Kestrine.cfg ]] || e2e_fail "SIGTERM closed the timer window as the window system would"
+
+e2e_step "SIGTERM ends Kestrine even when the save fails, and says why"
+e2e_write_settings '[Timer]
+Window=1
+Top=100
+Left=200'
+e2e_start_kestrine
+e2e_wait_for 15 "the timer window" xdotool search --onlyvisible --name '^Timer$'
+sleep 0.5
+# The settings file turns into a folder: it can be neither read nor replaced.
+rm -f "$E2E_SETTINGS"
+mkdir "$E2E_SETTINGS"
+kill -TERM "$E2E_KPID"
+e2e_wait_exit "$E2E_KPID" 15
+((E2E_STATUS == 0)) || e2e_fail "SIGTERM with a failing save ended with status $E2E_STATUS"
+grep -q 'Is a directory' "$E2E_KERR" || e2e_fail "the failed save was not reported on stderr"
+[[ ! -e $E2E_CONFIG_DIR/Kestrine.cfg ]] || e2e_fail "the failed save closed the timer window as the window system would"
+rmdir "$E2E_SETTINGS"
