@@ -281,6 +281,11 @@ struct OptionCase {
     std::string Stored; // empty: the line is not stored
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const OptionCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
 class LoadOptionTest : public testing::TestWithParam<OptionCase> {};
 
 TEST_P(LoadOptionTest, ChangesTheStoredLine) {
