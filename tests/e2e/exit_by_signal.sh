@@ -26,14 +26,19 @@ e2e_wait_exit "$E2E_KPID" 15
 ((E2E_STATUS == 0)) || e2e_fail "SIGTERM ended Kestrine with status $E2E_STATUS"
 e2e_expect_bytes "$E2E_SETTINGS" "$E2E_FIRST_EXIT_BYTES"
 
-e2e_step "SIGTERM with the timer window open keeps it open for the next start"
-e2e_write_settings '[Timer]
+# Starts Kestrine with its timer window open at 200,100.
+start_with_timer_window() {
+    e2e_write_settings '[Timer]
 Window=1
 Top=100
 Left=200'
-e2e_start_kestrine
-e2e_wait_for 15 "the timer window" xdotool search --onlyvisible --name '^Timer$'
-sleep 0.5
+    e2e_start_kestrine
+    e2e_wait_for 15 "the timer window" xdotool search --onlyvisible --name '^Timer$'
+    sleep 0.5
+}
+
+e2e_step "SIGTERM with the timer window open keeps it open for the next start"
+start_with_timer_window
 kill -TERM "$E2E_KPID"
 e2e_wait_exit "$E2E_KPID" 15
 ((E2E_STATUS == 0)) || e2e_fail "SIGTERM ended Kestrine with status $E2E_STATUS"
@@ -42,13 +47,7 @@ e2e_expect_bytes "$E2E_SETTINGS" '[Timer]\r\nWindow=1\r\nTop=100\r\nLeft=200\r\n
 [[ ! -e $E2E_CONFIG_DIR/Kestrine.cfg ]] || e2e_fail "SIGTERM closed the timer window as the window system would"
 
 e2e_step "SIGTERM ends Kestrine even when the save fails, and says why"
-e2e_write_settings '[Timer]
-Window=1
-Top=100
-Left=200'
-e2e_start_kestrine
-e2e_wait_for 15 "the timer window" xdotool search --onlyvisible --name '^Timer$'
-sleep 0.5
+start_with_timer_window
 # The settings file turns into a folder: it can be neither read nor replaced.
 rm -f "$E2E_SETTINGS"
 mkdir "$E2E_SETTINGS"
