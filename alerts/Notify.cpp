@@ -1,6 +1,5 @@
 // Balloons at the tray icon, sounds and launching.
 
-#include "alerts/uLaunch.h"
 #include "app/uMain.h"
 
 void TfrmMain::NotifyInfo(const QString& Msg) {
@@ -24,7 +23,6 @@ void TfrmMain::PlaySoundFile(const QString& FileName) {
         FDesktop.playSound(FileName);
 }
 
-void LaunchFile(const QString& Path) {
-    if (frmMain)
-        frmMain->desktop().openWithShell(Path);
+void TfrmMain::LaunchFile(const QString& Path) {
+    FDesktop.openWithShell(Path);
 }

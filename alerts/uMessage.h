@@ -3,7 +3,7 @@
 // title, the message and a Close button. Each ShowAlert opens a window of its
 // own; it does not block, and the window frees itself when it is closed.
 
-#include "app/uMain.h"
+#include "app/Components.h"
 
 #include <QDialog>
 #include <QString>

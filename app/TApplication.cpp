@@ -1,5 +1,7 @@
 #include "app/TApplication.h"
 
+#include "app/Components.h"
+
 #include <QEvent>
 #include <QMessageBox>
 
@@ -39,13 +41,7 @@ bool TApplication::event(QEvent* event) {
 }
 
 QString TApplication::describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
+    return describeError(error);
 }
 
 void TApplication::showException(const QString& text) {

@@ -3,7 +3,7 @@
 
 #include "app/TApplication.h"
 #include "app/uMain.h"
-#include "platform/QtDesktop.h"
+#include "app/KestrineDesktop.h"
 #include "platform/SingleInstance.h"
 #include "platform/TerminationSignals.h"
 
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     app.setWindowIcon(QIcon(QStringLiteral(":/resources/icons/kestrine.svg")));
 
     platform::LockFileInstance unique;
-    platform::QtDesktop desktop;
+    KestrineDesktop desktop;
     TfrmMain form(desktop, unique);
     if (!form.isFirstInstance())
         return EXIT_SUCCESS;

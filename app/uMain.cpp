@@ -15,15 +15,6 @@ TfrmMain* frmMain = nullptr;
 
 namespace {
 
-// The pictures of both image lists, by index.
-const char* const kActionImages[] = {
-    ":/resources/icons/action-0-exit.svg",      ":/resources/icons/action-1-settings.svg",
-    ":/resources/icons/action-2-clock.svg",     ":/resources/icons/action-3-start.svg",
-    ":/resources/icons/action-4-stop.svg",      ":/resources/icons/action-5-info.svg",
-    ":/resources/icons/action-6-stopwatch.svg", ":/resources/icons/action-7-alarmclock.svg",
-    ":/resources/icons/action-8-about.svg",
-};
-
 const char* const kApplicationIcon = ":/resources/icons/kestrine.svg";
 const char* const kStartIcon = ":/resources/icons/timer-start.svg";
 const char* const kStopIcon = ":/resources/icons/timer-stop.svg";
@@ -36,18 +27,12 @@ QIcon iconAt(const char* path, int size) {
 
 } // namespace
 
-TImageList::TImageList(int size) : FSize(size) {
-    for (const char* path : kActionImages)
-        FImages << iconAt(path, size);
-}
-
-QIcon TImageList::icon(int index) const {
-    return index >= 0 && index < count() ? FImages[index] : QIcon();
-}
-
 TfrmMain::TfrmMain(platform::Desktop& desktop, platform::SingleInstance& unique)
     : QWidget(nullptr), sysTray(desktop.tray()), sysUnique(unique), FDesktop(desktop) {
     frmMain = this;
+    // Whatever a handler of Kestrine's forms throws ends in this desktop's
+    // error report.
+    setHandlerErrorReport([this](const QString& text) { FDesktop.reportError(text); });
     loadComponents();
     // The single-instance check comes as soon as the components exist: a
     // second copy shows nothing, reads nothing and writes nothing.
@@ -65,26 +50,37 @@ TfrmMain::TfrmMain(platform::Desktop& desktop, platform::SingleInstance& unique)
 TfrmMain::~TfrmMain() {
     FreeFloatingWindows();
     sysTray.setPopupMenu(nullptr);
-    if (frmMain == this)
+    if (frmMain == this) {
         frmMain = nullptr;
-}
-
-bool TfrmMain::guarded(const std::function<void()>& handler) noexcept {
-    try {
-        handler();
-        return true;
-    } catch (...) {
-        try {
-            FDesktop.reportError(TApplication::describe(std::current_exception()));
-        } catch (...) {
-        }
-        return false;
+        setHandlerErrorReport(nullptr);
     }
 }
 
-QAction* TfrmMain::makeAction(const QString& category, const QString& caption, int image,
-                              void (TfrmMain::*execute)(QObject*)) {
+bool TfrmMain::guarded(const std::function<void()>& handler) noexcept {
+    return runGuarded(handler);
+}
+
+void TfrmMain::runScheduler(QTimer* timer) {
+    const Handler handler = FTimerHandlers.value(timer);
+    if (!handler)
+        return;
+    try {
+        (this->*handler)(timer);
+        FFailingSchedulers.remove(timer);
+    } catch (...) {
+        const bool known = FFailingSchedulers.contains(timer);
+        FFailingSchedulers.insert(timer);
+        if (known)
+            return;
+        const std::exception_ptr failure = std::current_exception();
+        guarded([failure] { std::rethrow_exception(failure); });
+    }
+}
+
+QAction* TfrmMain::makeAction(const char* name, const QString& category, const QString& caption,
+                              int image, Handler execute) {
     auto* action = new QAction(ilMain_22px.icon(image), caption, this);
+    action->setObjectName(QString::fromLatin1(name));
     action->setProperty("category", category);
     action->setProperty("imageIndex", image);
     action->setShortcutContext(Qt::ApplicationShortcut);
@@ -102,10 +98,13 @@ QAction* TfrmMain::makeAction(const QString& category, const QString& caption, i
     return action;
 }
 
-void TfrmMain::connectTimer(QTimer* timer, void (TfrmMain::*handler)(QObject*)) {
-    connect(timer, &QTimer::timeout, this, [this, timer, handler] {
-        guarded([this, timer, handler] { (this->*handler)(timer); });
-    });
+QTimer* TfrmMain::makeTimer(const char* name, int interval, Handler handler) {
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QString::fromLatin1(name));
+    timer->setInterval(interval);
+    FTimerHandlers.insert(timer, handler);
+    connect(timer, &QTimer::timeout, this, [this, timer] { runScheduler(timer); });
+    return timer;
 }
 
 void TfrmMain::loadComponents() {
@@ -120,20 +119,27 @@ void TfrmMain::loadComponents() {
     ilMain_22px = TImageList(22);
     ilMain_16px = TImageList(16);
 
-    actApplicationExit = makeAction("Application", "Exit", 0, &TfrmMain::actApplicationExitExecute);
-    actEditSetTimer = makeAction("Edit", "Set Timer", 7, &TfrmMain::actEditSetTimerExecute);
-    actTimerStart = makeAction("Timer", "S&tart", 3, &TfrmMain::actTimerStartExecute);
-    actTimerStop = makeAction("Timer", "&Stop", 4, &TfrmMain::actTimerStopExecute);
-    actApplicationSettings =
-        makeAction("Application", "Settings", 1, &TfrmMain::actApplicationSettingsExecute);
-    actHelpAbout = makeAction("Help", "About Kestrine", 8, &TfrmMain::actHelpAboutExecute);
+    actApplicationExit = makeAction("actApplicationExit", "Application", "Exit", 0,
+                                    &TfrmMain::actApplicationExitExecute);
+    actEditSetTimer =
+        makeAction("actEditSetTimer", "Edit", "Set Timer", 7, &TfrmMain::actEditSetTimerExecute);
+    actTimerStart =
+        makeAction("actTimerStart", "Timer", "S&tart", 3, &TfrmMain::actTimerStartExecute);
+    actTimerStop = makeAction("actTimerStop", "Timer", "&Stop", 4, &TfrmMain::actTimerStopExecute);
+    actApplicationSettings = makeAction("actApplicationSettings", "Application", "Settings", 1,
+                                        &TfrmMain::actApplicationSettingsExecute);
+    actHelpAbout =
+        makeAction("actHelpAbout", "Help", "About Kestrine", 8, &TfrmMain::actHelpAboutExecute);
     actHelpAbout->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
-    actTimerReset = makeAction("Timer", "Timer Reset", 6, &TfrmMain::actTimerResetExecute);
-    actApplicationTimerWindowToggle = makeAction("Application", "Show/Hide Timer Window", 7,
-                                                 &TfrmMain::actApplicationTimerWindowToggleExecute);
+    actTimerReset =
+        makeAction("actTimerReset", "Timer", "Timer Reset", 6, &TfrmMain::actTimerResetExecute);
+    actApplicationTimerWindowToggle =
+        makeAction("actApplicationTimerWindowToggle", "Application", "Show/Hide Timer Window", 7,
+                   &TfrmMain::actApplicationTimerWindowToggleExecute);
     actApplicationTimerWindowToggle->setCheckable(true);
     actApplicationToggleClock =
-        makeAction("Application", "Toggle Clock", 2, &TfrmMain::actApplicationToggleClockExecute);
+        makeAction("actApplicationToggleClock", "Application", "Toggle Clock", 2,
+                   &TfrmMain::actApplicationToggleClockExecute);
     actApplicationToggleClock->setCheckable(true);
 
     popMain = new QMenu(this);
@@ -165,21 +171,15 @@ void TfrmMain::loadComponents() {
     connect(&sysTray, &platform::TrayIcon::clicked, this,
             [this] { guarded([this] { sysTrayClick(this); }); });
 
-    const auto makeTimer = [this](int interval, void (TfrmMain::*handler)(QObject*)) {
-        auto* timer = new QTimer(this);
-        timer->setInterval(interval);
-        connectTimer(timer, handler);
-        return timer;
-    };
-    tmrMain = makeTimer(1000, &TfrmMain::tmrMainTimer);
+    tmrMain = makeTimer("tmrMain", 1000, &TfrmMain::tmrMainTimer);
     // The countdown follows the clock: each tick is armed for the moment it
     // is due (see scheduleNextTick), so it runs as a precise single shot.
     tmrMain->setTimerType(Qt::PreciseTimer);
     tmrMain->setSingleShot(true);
-    tmrChime = makeTimer(850, &TfrmMain::tmrChimeTimer);
-    tmrAlarm = makeTimer(850, &TfrmMain::tmrAlarmTimer);
-    tmrGeneral = makeTimer(60000, &TfrmMain::tmrGeneralTimer);
-    tmrClock = makeTimer(850, &TfrmMain::tmrClockTimer);
+    tmrChime = makeTimer("tmrChime", 850, &TfrmMain::tmrChimeTimer);
+    tmrAlarm = makeTimer("tmrAlarm", 850, &TfrmMain::tmrAlarmTimer);
+    tmrGeneral = makeTimer("tmrGeneral", 60000, &TfrmMain::tmrGeneralTimer);
+    tmrClock = makeTimer("tmrClock", 850, &TfrmMain::tmrClockTimer);
 }
 
 void TfrmMain::FormCreate(QObject* /*Sender*/) {
@@ -275,7 +275,7 @@ bool TfrmMain::closeProgram(bool interactive) {
             FormClose(this, action);
         } catch (...) {
             std::fprintf(stderr, "kestrine: %s\n",
-                         qPrintable(TApplication::describe(std::current_exception())));
+                         qPrintable(describeError(std::current_exception())));
             return false;
         }
     }

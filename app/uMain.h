@@ -2,47 +2,41 @@
 // TfrmMain: Kestrine's main controller. It is never seen; it owns the state,
 // the five schedulers' timers, the tray icon with its menu, and the actions
 // every command goes through.
+//
+// Where each handler lives:
+//   app/uMain.cpp                  components, FormCreate, FormShow, FormClose, Exit,
+//                                  the schedulers' dispatch
+//   alerts/Notify.cpp              NotifyInfo, NotifyWarning, PlaySoundFile, LaunchFile
+//   timekeeping/Countdown.cpp      tmrMainTimer, Start, Stop, Reset, UpdateTimerDisplay
+//   timekeeping/SetTimer.cpp       actEditSetTimerExecute, sysTrayClick
+//   timekeeping/Chime.cpp          tmrChimeTimer
+//   timekeeping/Alarm.cpp          tmrAlarmTimer
+//   timekeeping/DayRollover.cpp    tmrGeneralTimer
+//   windows/TimerToggle.cpp        the timer window's action, start-up and exit steps
+//   windows/ClockToggle.cpp        the clock window's action, tick, start-up and exit steps
+//   app/uMainPending.cpp           the settings dialog and the about box
 
+#include "app/Components.h"
 #include "platform/Desktop.h"
 #include "platform/SingleInstance.h"
 
 #include <QAction>
+#include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QMenu>
-#include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
-#include <exception>
 #include <functional>
-#include <memory>
 #include <string>
 
 class TBigIniFile;
-class TfrmTimer;
-class TfrmClock;
 
 struct rOptions {
     std::string ConfigFile;
-};
-
-// The close action of a form's close event.
-enum TCloseAction { caNone, caHide, caFree, caMinimize };
-
-// An image list: the same pictures drawn at one size.
-class TImageList {
-public:
-    TImageList() = default;
-    explicit TImageList(int size);
-    int size() const { return FSize; }
-    int count() const { return static_cast<int>(FImages.size()); }
-    QIcon icon(int index) const;
-
-private:
-    int FSize = 0;
-    QList<QIcon> FImages;
 };
 
 class TfrmMain : public QWidget {
@@ -65,6 +59,12 @@ public:
     // it throws is reported and swallowed, so it never crosses Qt's event loop.
     // Returns false when the handler threw.
     bool guarded(const std::function<void()>& handler) noexcept;
+
+    // Runs the handler of one of the five timers, as its timeout does. A
+    // failure is reported once; while the same scheduler keeps failing, later
+    // failures are not reported again until it has succeeded once, so a file
+    // that cannot be read does not open a message box every tick.
+    void runScheduler(QTimer* timer);
 
     // Form events.
     void FormCreate(QObject* Sender);
@@ -96,6 +96,7 @@ public:
     void NotifyInfo(const QString& Msg);
     void NotifyWarning(const QString& Title, const QString& Msg);
     void PlaySoundFile(const QString& FileName);
+    void LaunchFile(const QString& Path);
 
     // The close path shared by Exit, the termination signals and the end of
     // the desktop session. Returns true when the program may end. Without
@@ -148,10 +149,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    using Handler = void (TfrmMain::*)(QObject*);
+
     void loadComponents();
-    QAction* makeAction(const QString& category, const QString& caption, int image,
-                        void (TfrmMain::*execute)(QObject*));
-    void connectTimer(QTimer* timer, void (TfrmMain::*handler)(QObject*));
+    QAction* makeAction(const char* name, const QString& category, const QString& caption,
+                        int image, Handler execute);
+    QTimer* makeTimer(const char* name, int interval, Handler handler);
 
     // Steps the floating windows contribute to FormCreate and FormClose.
     void TimerWindowStartupStep(TBigIniFile& ini);
@@ -169,6 +172,9 @@ private:
     // A countdown firing is running its outputs; a Stop during it stays a Stop.
     bool FFiring = false;
     bool FStoppedWhileFiring = false;
+    // The handler of each timer, and the schedulers whose last run failed.
+    QHash<QTimer*, Handler> FTimerHandlers;
+    QSet<QTimer*> FFailingSchedulers;
     // When the countdown's next tick is due, on the monotonic clock (ms).
     // Each tick is scheduled from when the last one was due, not from when
     // it ran, so the lateness of a wake-up never adds up.

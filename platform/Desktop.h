@@ -55,6 +55,9 @@ public:
 
     // One reading of the local wall clock.
     virtual QDateTime now() const = 0;
+    // Milliseconds on a clock that only moves forward (not the wall clock):
+    // what the countdown measures its seconds with.
+    virtual int64_t monotonicMs() const = 0;
     virtual TrayIcon& tray() = 0;
     // Starts a WAV file in the background, cutting off any sound of ours still
     // playing. A file that cannot be played is silence.

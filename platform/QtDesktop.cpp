@@ -1,7 +1,5 @@
 #include "platform/QtDesktop.h"
 
-#include "alerts/uMessage.h"
-#include "app/TApplication.h"
 #include "platform/QtTrayIcon.h"
 #include "settings/uSettingsFile.h"
 
@@ -13,6 +11,8 @@
 #include <QSoundEffect>
 #include <QUrl>
 
+#include <chrono>
+
 namespace platform {
 
 QtDesktop::QtDesktop()
@@ -23,6 +23,11 @@ QtDesktop::~QtDesktop() = default;
 
 QDateTime QtDesktop::now() const {
     return QDateTime::currentDateTime();
+}
+
+int64_t QtDesktop::monotonicMs() const {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 TrayIcon& QtDesktop::tray() {
@@ -60,10 +65,6 @@ void QtDesktop::openWithShell(const QString& target) {
     QDesktopServices::openUrl(launchUrl(target));
 }
 
-void QtDesktop::showAlert(const QString& title, const QString& message) {
-    ShowAlert(title, message);
-}
-
 bool QtDesktop::fileExists(const QString& path) const {
     const QFileInfo info(path);
     return info.exists() && !info.isDir();
@@ -76,10 +77,6 @@ QSize QtDesktop::primaryScreenSize() const {
 
 QString QtDesktop::shellFolder(const QString& name) const {
     return QString::fromStdString(GetShellFolder(name.toStdString()));
-}
-
-void QtDesktop::reportError(const QString& text) {
-    TApplication::showException(text);
 }
 
 } // namespace platform

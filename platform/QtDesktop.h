@@ -1,5 +1,7 @@
 #pragma once
-// The real desktop: Qt's clock, tray, sound, shell and screens.
+// The real desktop: Qt's clock, tray, sound, shell and screens. The alert
+// window and the error report are Kestrine's own forms: the program binds
+// them (app/KestrineDesktop).
 
 #include "platform/Desktop.h"
 
@@ -17,14 +19,13 @@ public:
     ~QtDesktop() override;
 
     QDateTime now() const override;
+    int64_t monotonicMs() const override;
     TrayIcon& tray() override;
     void playSound(const QString& file) override;
     void openWithShell(const QString& target) override;
-    void showAlert(const QString& title, const QString& message) override;
     bool fileExists(const QString& path) const override;
     QSize primaryScreenSize() const override;
     QString shellFolder(const QString& name) const override;
-    void reportError(const QString& text) override;
 
     // How a launch target is opened: a value with a URL scheme as that URL,
     // anything else as a local path made absolute.

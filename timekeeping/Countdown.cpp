@@ -1,6 +1,5 @@
 // The repeating countdown: its tick, Start, Stop, Reset and the display.
 
-#include "alerts/uLaunch.h"
 #include "app/uMain.h"
 #include "settings/uBigIni.h"
 #include "settings/uSettingsFile.h"
@@ -11,7 +10,6 @@
 #include <QScopeGuard>
 
 #include <algorithm>
-#include <chrono>
 #include <limits>
 
 namespace {
@@ -25,17 +23,12 @@ int32_t minusOneSecond(int32_t ms) {
                                                       : static_cast<int32_t>(next);
 }
 
-int64_t monotonicMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
 const int64_t kTickMs = 1000;
 
 } // namespace
 
 void TfrmMain::scheduleNextTick(int64_t dueMs) {
-    const int64_t now = monotonicMs();
+    const int64_t now = FDesktop.monotonicMs();
     // A tick missed by a whole interval (a suspended machine, a stalled
     // desktop) is not caught up with a burst: the count resumes from now.
     if (dueMs <= now)
@@ -79,7 +72,7 @@ void TfrmMain::tmrMainTimer(QObject* /*Sender*/) {
     FStoppedWhileFiring = false;
     // The next period counts from the moment this tick was due, plus the
     // time its outputs take.
-    const int64_t firingBegan = monotonicMs();
+    const int64_t firingBegan = FDesktop.monotonicMs();
     int64_t lateness = firingBegan - dueThisTick;
     if (lateness < 0 || lateness >= kTickMs)
         lateness = 0; // not a late wake-up but a missed tick: count from now
@@ -92,7 +85,7 @@ void TfrmMain::tmrMainTimer(QObject* /*Sender*/) {
         QCoreApplication::processEvents();
         FFiring = false;
         if (!FStoppedWhileFiring && !tmrMain->isActive())
-            scheduleNextTick(monotonicMs() + kTickMs - lateness);
+            scheduleNextTick(FDesktop.monotonicMs() + kTickMs - lateness);
     });
     sysTray.setPicture(platform::TrayPicture::Alarming, imgAlarming);
     QCoreApplication::processEvents();
@@ -118,7 +111,7 @@ void TfrmMain::actTimerStartExecute(QObject* /*Sender*/) {
     FStoppedWhileFiring = false;
     // Starting a running countdown keeps the phase of its ticks.
     if (!tmrMain->isActive() && !FFiring)
-        scheduleNextTick(monotonicMs() + kTickMs);
+        scheduleNextTick(FDesktop.monotonicMs() + kTickMs);
     sysTray.setPicture(platform::TrayPicture::Start, imgStart);
     if (FNotifiersEnabled)
         NotifyInfo(QStringLiteral("Timer Started!"));

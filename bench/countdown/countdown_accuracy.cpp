@@ -11,9 +11,9 @@
 //   start + n x period + the time firings 1 .. n-1 took,
 // since the countdown does not count the time its outputs take. The error
 // of each firing against that is printed as a Markdown table.
+#include "app/KestrineDesktop.h"
 #include "app/TApplication.h"
 #include "app/uMain.h"
-#include "platform/QtDesktop.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,6 +75,7 @@ public:
     RecordingTray trayIcon;
 
     QDateTime now() const override { return FReal.now(); }
+    int64_t monotonicMs() const override { return FReal.monotonicMs(); }
     platform::TrayIcon& tray() override { return trayIcon; }
     void playSound(const QString& file) override { FReal.playSound(file); }
     void openWithShell(const QString& target) override { FReal.openWithShell(target); }
@@ -89,7 +90,7 @@ public:
     }
 
 private:
-    platform::QtDesktop FReal;
+    KestrineDesktop FReal;
     QString FAppData;
 };
 

@@ -3,6 +3,7 @@
 
 #include "app/uMain.h"
 #include "support/FakeDesktop.h"
+#include "support/SimulatedTime.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,12 +18,17 @@ protected:
     testing_support::FakeDesktop desk;
     testing_support::FakeInstance unique;
     std::unique_ptr<TfrmMain> form;
+    // The controller's timers, on simulated time (see SimulatedTime).
+    std::unique_ptr<testing_support::SimulatedTime> time;
 
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         desk.appData = dir.path() + "/";
     }
-    void TearDown() override { form.reset(); }
+    void TearDown() override {
+        time.reset();
+        form.reset();
+    }
 
     QString settingsFolder() const { return dir.path() + "/Velmor"; }
     QString settingsPath() const { return settingsFolder() + "/Velmor.cfg"; }
@@ -40,14 +46,16 @@ protected:
     bool settingsExist() const { return QFile::exists(settingsPath()); }
 
     TfrmMain& start() {
+        time.reset();
         form.reset();
         desk.trayIcon.reset();
         form = std::make_unique<TfrmMain>(desk, unique);
+        time = std::make_unique<testing_support::SimulatedTime>(*form, desk);
         return *form;
     }
     // One countdown tick, one second after the last one.
     void tick() {
-        desk.clock = desk.clock.addSecs(1);
+        desk.clock.advance(1000);
         form->tmrMainTimer(form->tmrMain);
     }
 };

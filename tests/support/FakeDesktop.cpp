@@ -44,7 +44,7 @@ void FakeTray::setPicture(platform::TrayPicture picture, const QIcon& icon) {
     FLog << "tray " + pictureName(picture);
 }
 
-FakeDesktop::FakeDesktop() : clock(QDate(2026, 12, 16), QTime(10, 0, 30)) {}
+FakeDesktop::FakeDesktop() : clock(QDateTime(QDate(2026, 12, 16), QTime(10, 0, 30))) {}
 
 void FakeDesktop::showAlert(const QString& title, const QString& message) {
     log << QString("alert \"%1\" \"%2\"").arg(title, message);

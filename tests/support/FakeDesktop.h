@@ -10,6 +10,7 @@
 
 #include "platform/Desktop.h"
 #include "platform/SingleInstance.h"
+#include "support/FakeClock.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -60,8 +61,8 @@ public:
 
     // The outputs, in order.
     QStringList log;
-    // The clock: tests set it and move it.
-    QDateTime clock;
+    // The clocks: tests set them and move them.
+    FakeClock clock;
     // Files that exist (besides those on the real disk under realFilesRoot).
     QSet<QString> files;
     QSize screen{1920, 1080};
@@ -71,7 +72,8 @@ public:
     // Called inside showAlert, e.g. to run a command while an output runs.
     std::function<void()> onAlert;
 
-    QDateTime now() const override { return clock; }
+    QDateTime now() const override { return clock.read(); }
+    int64_t monotonicMs() const override { return clock.monotonicMs(); }
     platform::TrayIcon& tray() override { return trayIcon; }
     void playSound(const QString& file) override { log << "sound " + file; }
     void openWithShell(const QString& target) override { log << "launch " + target; }

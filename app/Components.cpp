@@ -1,0 +1,67 @@
+#include "app/Components.h"
+
+#include <cstdio>
+#include <exception>
+#include <utility>
+
+namespace {
+
+// The pictures of both image lists, by index.
+const char* const kActionImages[] = {
+    ":/resources/icons/action-0-exit.svg",      ":/resources/icons/action-1-settings.svg",
+    ":/resources/icons/action-2-clock.svg",     ":/resources/icons/action-3-start.svg",
+    ":/resources/icons/action-4-stop.svg",      ":/resources/icons/action-5-info.svg",
+    ":/resources/icons/action-6-stopwatch.svg", ":/resources/icons/action-7-alarmclock.svg",
+    ":/resources/icons/action-8-about.svg",
+};
+
+std::function<void(const QString&)>& errorReport() {
+    static std::function<void(const QString&)> report;
+    return report;
+}
+
+} // namespace
+
+TImageList::TImageList(int size) : FSize(size) {
+    for (const char* path : kActionImages) {
+        QIcon icon;
+        icon.addFile(QString::fromLatin1(path), QSize(size, size));
+        FImages << icon;
+    }
+}
+
+QIcon TImageList::icon(int index) const {
+    return index >= 0 && index < count() ? FImages[index] : QIcon();
+}
+
+void setHandlerErrorReport(std::function<void(const QString&)> report) {
+    errorReport() = std::move(report);
+}
+
+QString describeError(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}
+
+bool runGuarded(const std::function<void()>& handler) noexcept {
+    try {
+        handler();
+        return true;
+    } catch (...) {
+        const QString text = describeError(std::current_exception());
+        try {
+            if (errorReport()) {
+                errorReport()(text);
+                return false;
+            }
+        } catch (...) {
+        }
+        std::fprintf(stderr, "kestrine: %s\n", text.toLocal8Bit().constData());
+        return false;
+    }
+}
