@@ -4,10 +4,9 @@
 // it the remaining time is shown in calculator digits. Pressing the left
 // button on the time and dragging moves the window.
 
-#include "app/uMain.h"
+#include "windows/TFloatingWindow.h"
 
 #include <QString>
-#include <QWidget>
 
 #include <cstdint>
 #include <memory>
@@ -16,14 +15,12 @@ namespace Ui {
 class TfrmTimer;
 }
 
-class QToolButton;
-
-class TfrmTimer : public QWidget {
+class TfrmTimer : public TFloatingWindow {
     Q_OBJECT
 public:
-    // A top-level tool window owned by AOwner, whose actions its buttons run
-    // and whose menu opens on a right click.
-    explicit TfrmTimer(TfrmMain* AOwner);
+    // A top-level tool window owned by AOwner (the controller), whose actions
+    // its buttons run, drawn from images, and whose menu opens on a right click.
+    TfrmTimer(QWidget* AOwner, platform::Desktop& desktop, const TImageList& images);
     ~TfrmTimer() override;
 
     // The window system asked to close the window: its place goes to the
@@ -42,30 +39,27 @@ public:
     void setTimerText(const QString& text);
     QString timerText() const;
 
-    // The window's top-left corner in screen pixels, as stored in the
-    // settings. Setting one moves the window at once and keeps its size.
-    int windowLeft() const;
-    int windowTop() const;
-    void setWindowLeft(int left);
-    void setWindowTop(int top);
-
     std::unique_ptr<Ui::TfrmTimer> ui;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void timeDisplayMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mods, int X,
+                              int Y) override;
+    void timeDisplayMouseMove(Qt::KeyboardModifiers mods, int X, int Y) override;
+    void timeDisplayMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers mods, int X,
+                            int Y) override;
+    void formClose(TCloseAction& action) override;
 
 private:
-    void bindButton(QToolButton* button, QAction* action, TfrmMain* owner);
-    void popupMainMenu();
     void fitTimerFont();
 };
 
 // The timer window, or nullptr while it has not been created.
 extern TfrmTimer* frmTimer;
 
-// Drag state: a drag is in progress, and where the left button went down,
-// relative to the label's top-left corner.
+// The timer window's drag: a drag is in progress, and where the left button
+// went down, relative to the label's top-left corner.
+namespace uTimer {
 extern bool bDragging;
 extern int32_t iDragX;
 extern int32_t iDragY;
+} // namespace uTimer

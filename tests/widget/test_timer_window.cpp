@@ -46,7 +46,7 @@ void mouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPo
 class TimerWindowTest : public FormsTest {
 protected:
     void TearDown() override {
-        bDragging = false;
+        uTimer::bDragging = false;
         FormsTest::TearDown();
         EXPECT_EQ(frmTimer, nullptr) << "the timer window outlived its controller";
     }
@@ -223,7 +223,7 @@ TEST_F(TimerWindowTest, DragWithTheLeftButtonOnly) {
     toggle();
     ASSERT_NE(frmTimer, nullptr);
     for (const Case& c : cases) {
-        bDragging = false;
+        uTimer::bDragging = false;
         frmTimer->move(300, 400);
         Qt::MouseButtons held;
         for (const Step& s : c.steps) {

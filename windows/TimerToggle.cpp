@@ -8,22 +8,6 @@
 
 #include <exception>
 
-namespace {
-
-// Top first, then left, each moving the window at once; a missing key puts
-// the corner at the middle of the primary screen.
-void placeTimerWindow(TfrmTimer& window, TBigIniFile& ini, const QSize& screen) {
-    window.setWindowTop(ini.ReadInteger(cfg::sTimer, cfg::kTop, screen.height() / 2));
-    window.setWindowLeft(ini.ReadInteger(cfg::sTimer, cfg::kLeft, screen.width() / 2));
-}
-
-void showTimerWindow(TfrmTimer& window) {
-    window.show();
-    window.raise();
-}
-
-} // namespace
-
 void TfrmMain::actApplicationTimerWindowToggleExecute(QObject* Sender) {
     Q_UNUSED(Sender);
     QAction* toggle = actApplicationTimerWindowToggle;
@@ -31,10 +15,10 @@ void TfrmMain::actApplicationTimerWindowToggleExecute(QObject* Sender) {
 
     if (toggle->isChecked()) {
         if (!frmTimer)
-            frmTimer = new TfrmTimer(this);
-        showTimerWindow(*frmTimer);
+            frmTimer = new TfrmTimer(this, FDesktop, ilMain_16px);
+        frmTimer->showOnTop();
         TBigIniFile ini(Options.ConfigFile);
-        placeTimerWindow(*frmTimer, ini, desktop().primaryScreenSize());
+        frmTimer->placeFrom(ini);
         return;
     }
 
@@ -46,8 +30,7 @@ void TfrmMain::actApplicationTimerWindowToggleExecute(QObject* Sender) {
     std::exception_ptr failure;
     try {
         TBigIniFile ini(Options.ConfigFile);
-        ini.WriteInteger(cfg::sTimer, cfg::kTop, frmTimer->windowTop());
-        ini.WriteInteger(cfg::sTimer, cfg::kLeft, frmTimer->windowLeft());
+        frmTimer->writePlace(ini, TFloatingWindow::TOrder::TopThenLeft);
         ini.UpdateFile();
     } catch (...) {
         failure = std::current_exception();
@@ -63,18 +46,16 @@ void TfrmMain::TimerWindowStartupStep(TBigIniFile& ini) {
         return;
     }
     if (!frmTimer)
-        frmTimer = new TfrmTimer(this);
+        frmTimer = new TfrmTimer(this, FDesktop, ilMain_16px);
     actApplicationTimerWindowToggle->setChecked(true);
-    showTimerWindow(*frmTimer);
-    placeTimerWindow(*frmTimer, ini, desktop().primaryScreenSize());
+    frmTimer->showOnTop();
+    frmTimer->placeFrom(ini);
 }
 
 // Only writes: the controller frees the window once the whole save has
 // succeeded, so a failed save at exit leaves the window as it was and a later
 // Exit can try again.
 void TfrmMain::TimerWindowExitStep(TBigIniFile& ini) {
-    if (!frmTimer)
-        return;
-    ini.WriteInteger(cfg::sTimer, cfg::kLeft, frmTimer->windowLeft());
-    ini.WriteInteger(cfg::sTimer, cfg::kTop, frmTimer->windowTop());
+    if (frmTimer)
+        frmTimer->writePlace(ini, TFloatingWindow::TOrder::LeftThenTop);
 }

@@ -1,0 +1,212 @@
+#include "windows/TFloatingWindow.h"
+
+#include "platform/Desktop.h"
+#include "settings/uBigIni.h"
+#include "settings/uSettingsFile.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QToolButton>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// Qt cannot hold a window corner much beyond its widget size limit: a stored
+// or dragged position past it would overflow its geometry arithmetic. Anything
+// inside is applied as it stands, on screen or not.
+constexpr int64_t kFarthestPosition = QWIDGETSIZE_MAX;
+
+int toWindowCoordinate(int64_t v) {
+    return static_cast<int>(std::clamp<int64_t>(v, -kFarthestPosition, kFarthestPosition));
+}
+
+} // namespace
+
+TFloatingWindow::TFloatingWindow(QWidget* AOwner, platform::Desktop& desktop, const char* section,
+                                 const char* toggleAction)
+    : QWidget(AOwner), FDesktop(desktop), FSection(section), FToggleAction(toggleAction) {
+    // With a parent a plain QWidget would be a child; these flags keep it a
+    // borderless top-level window that stays above every other window.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+}
+
+QFont TFloatingWindow::digitsFont(int pixelSize) {
+    const QStringList families = QFontDatabase::families();
+    QFont font;
+    if (families.contains(QStringLiteral("Pocket Calculator")))
+        font = QFont(QStringLiteral("Pocket Calculator"));
+    else if (families.contains(QStringLiteral("DSEG7 Classic")))
+        font = QFont(QStringLiteral("DSEG7 Classic"));
+    else
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setFixedPitch(true);
+    font.setStyleHint(QFont::Monospace, QFont::PreferAntialias);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+QAction* TFloatingWindow::ownerAction(const QString& name) const {
+    return parentWidget() ? parentWidget()->findChild<QAction*>(name, Qt::FindDirectChildrenOnly)
+                          : nullptr;
+}
+
+void TFloatingWindow::bindToolButtons(const TImageList& images) {
+    for (QToolButton* button : findChildren<QToolButton*>()) {
+        const QString name = button->property("action").toString();
+        if (name.isEmpty())
+            continue;
+        QAction* action = ownerAction(name);
+        if (!action) {
+            button->setEnabled(false);
+            continue;
+        }
+        // The action carries its picture's index; its own icon is the 22-pixel one.
+        bool indexed = false;
+        const int image = action->property("imageIndex").toInt(&indexed);
+        const QIcon icon = indexed ? images.icon(image) : QIcon();
+        button->setIcon(icon.isNull() ? action->icon() : icon);
+        button->setIconSize(QSize(images.size(), images.size()));
+        auto sync = [button, action] {
+            button->setEnabled(action->isEnabled());
+            button->setToolTip(action->toolTip());
+        };
+        sync();
+        connect(action, &QAction::changed, button, sync);
+        connect(button, &QToolButton::clicked, action, [action] { action->trigger(); });
+    }
+}
+
+void TFloatingWindow::offerMenu(std::initializer_list<QWidget*> widgets) {
+    for (QWidget* w : widgets) {
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(w, &QWidget::customContextMenuRequested, this, [this] {
+            runGuarded([this] {
+                if (auto* menu = parentWidget()
+                                     ? parentWidget()->findChild<QMenu*>(QStringLiteral("popMain"))
+                                     : nullptr)
+                    menu->popup(QCursor::pos());
+            });
+        });
+    }
+}
+
+void TFloatingWindow::watchTimeDisplay(QLabel* label) {
+    FTimeDisplay = label;
+    label->installEventFilter(this);
+}
+
+int TFloatingWindow::windowLeft() const {
+    return geometry().x();
+}
+int TFloatingWindow::windowTop() const {
+    return geometry().y();
+}
+void TFloatingWindow::setWindowLeft(int left) {
+    moveTo(left, windowTop());
+}
+void TFloatingWindow::setWindowTop(int top) {
+    moveTo(windowLeft(), top);
+}
+void TFloatingWindow::moveTo(int64_t left, int64_t top) {
+    move(toWindowCoordinate(left), toWindowCoordinate(top));
+}
+
+void TFloatingWindow::showOnTop() {
+    show();
+    raise();
+}
+
+void TFloatingWindow::placeFrom(TBigIniFile& ini) {
+    const QSize screen = FDesktop.primaryScreenSize();
+    setWindowTop(ini.ReadInteger(FSection, cfg::kTop, screen.height() / 2));
+    setWindowLeft(ini.ReadInteger(FSection, cfg::kLeft, screen.width() / 2));
+}
+
+void TFloatingWindow::writePlace(TBigIniFile& ini, TOrder order) const {
+    if (order == TOrder::TopThenLeft) {
+        ini.WriteInteger(FSection, cfg::kTop, windowTop());
+        ini.WriteInteger(FSection, cfg::kLeft, windowLeft());
+    } else {
+        ini.WriteInteger(FSection, cfg::kLeft, windowLeft());
+        ini.WriteInteger(FSection, cfg::kTop, windowTop());
+    }
+}
+
+void TFloatingWindow::writePositionFile() const {
+    // Beside the settings file; nothing in Kestrine reads it.
+    const std::string path =
+        AddBackslash(FDesktop.shellFolder(QStringLiteral("AppData")).toStdString()) + cfg::kFolder +
+        cfg::kPositionFileName;
+    TBigIniFile ini(path);
+    writePlace(ini, TOrder::TopThenLeft);
+    ini.UpdateFile();
+}
+
+void TFloatingWindow::clearToggle() {
+    if (QAction* toggle = ownerAction(QString::fromLatin1(FToggleAction)))
+        toggle->setChecked(false);
+}
+
+void TFloatingWindow::dragPress(TDragState drag, Qt::MouseButton button, int X, int Y) {
+    // Only the left button drags, whatever keys are held; the right one
+    // brings the menu up elsewhere.
+    if (button != Qt::LeftButton)
+        return;
+    drag.bDragging = true;
+    drag.iDragX = X;
+    drag.iDragY = Y;
+}
+
+void TFloatingWindow::dragMove(TDragState drag, int X, int Y) {
+    if (!drag.bDragging)
+        return;
+    // X and Y are relative to the time display, which moves with the window,
+    // so the point pressed stays under the pointer. Kestrine moves the window
+    // itself, which works under any window manager and under none.
+    moveTo(int64_t{windowLeft()} + X - drag.iDragX, int64_t{windowTop()} + Y - drag.iDragY);
+}
+
+bool TFloatingWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != FTimeDisplay || !FTimeDisplay)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        // The second press of a double click is a press too.
+        auto* e = static_cast<QMouseEvent*>(event);
+        const QPoint p = e->position().toPoint();
+        runGuarded([&] { timeDisplayMouseDown(e->button(), e->modifiers(), p.x(), p.y()); });
+        return true;
+    }
+    case QEvent::MouseMove: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        const QPoint p = e->position().toPoint();
+        runGuarded([&] { timeDisplayMouseMove(e->modifiers(), p.x(), p.y()); });
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        const QPoint p = e->position().toPoint();
+        runGuarded([&] { timeDisplayMouseUp(e->button(), e->modifiers(), p.x(), p.y()); });
+        return true;
+    }
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}
+
+void TFloatingWindow::closeEvent(QCloseEvent* event) {
+    // The window is never destroyed by a close: only hidden.
+    TCloseAction action = caHide;
+    runGuarded([&] { formClose(action); });
+    event->ignore();
+    if (action != caNone)
+        hide();
+}

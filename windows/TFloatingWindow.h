@@ -1,0 +1,108 @@
+#pragma once
+// What Kestrine's two floating windows share: a small borderless window that
+// stays above every other window; tool buttons that run the controller's
+// actions; the controller's menu on a right click; the drag with the left
+// button on the window's time display; and its place, read from and written
+// to the window's own settings section and the position file.
+
+#include "app/Components.h"
+
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <initializer_list>
+
+class QAction;
+class QLabel;
+class QMenu;
+class TBigIniFile;
+
+namespace platform {
+class Desktop;
+}
+
+// One window's drag: whether one is in progress, and where the left button
+// went down, relative to the top-left corner of the time display.
+struct TDragState {
+    bool& bDragging;
+    int32_t& iDragX;
+    int32_t& iDragY;
+};
+
+class TFloatingWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The window's place in screen pixels, as the settings keep it. Setting
+    // one coordinate moves the window at once and keeps its size.
+    int windowLeft() const;
+    int windowTop() const;
+    void setWindowLeft(int left);
+    void setWindowTop(int top);
+
+    // Makes the window visible and brings it to the front.
+    void showOnTop();
+
+    // Top first, then left, from the window's section; a missing key puts
+    // the corner at the middle of the primary screen.
+    void placeFrom(TBigIniFile& ini);
+    // Writes the place into the window's section in the given order.
+    enum class TOrder { TopThenLeft, LeftThenTop };
+    void writePlace(TBigIniFile& ini, TOrder order) const;
+    // Writes the place (top, then left) into the position file beside the
+    // settings file and saves it. Throws what the save throws.
+    void writePositionFile() const;
+
+    // The section of the settings file that holds this window's place.
+    const char* section() const { return FSection; }
+
+    // The face of the time display: the calculator face when the desktop
+    // has it, else the stand-in seven-segment face, else a fixed-pitch one.
+    static QFont digitsFont(int pixelSize);
+
+protected:
+    // A top-level window of the given client size, owned by AOwner (the
+    // controller), whose desktop tells the screen and the settings folder.
+    // The window's place is kept in section; toggleAction names the owner's
+    // action whose check mark says the window is meant to be on screen.
+    TFloatingWindow(QWidget* AOwner, platform::Desktop& desktop, const char* section,
+                    const char* toggleAction);
+
+    // Binds every tool button of the form that names an action (its "action"
+    // property) to that action of the owner: it shows the action's picture
+    // from images, and pressing it runs the action as the tray menu does.
+    void bindToolButtons(const TImageList& images);
+    // The owner's menu opens on a right click on each of these widgets.
+    void offerMenu(std::initializer_list<QWidget*> widgets);
+    // Routes the mouse events of the time display to the window's handlers.
+    void watchTimeDisplay(QLabel* label);
+
+    // The drag, shared by both windows; each keeps its own state.
+    static void dragPress(TDragState drag, Qt::MouseButton button, int X, int Y);
+    void dragMove(TDragState drag, int X, int Y);
+
+    // The window's own handlers of its time display and its close request.
+    virtual void timeDisplayMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mods, int X,
+                                      int Y) = 0;
+    virtual void timeDisplayMouseMove(Qt::KeyboardModifiers mods, int X, int Y) = 0;
+    virtual void timeDisplayMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers mods, int X,
+                                    int Y) = 0;
+    virtual void formClose(TCloseAction& action) = 0;
+
+    // Clears the check mark of the owner's toggle action.
+    void clearToggle();
+
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    platform::Desktop& FDesktop;
+
+private:
+    void moveTo(int64_t left, int64_t top);
+    QAction* ownerAction(const QString& name) const;
+
+    const char* FSection;
+    const char* FToggleAction;
+    QLabel* FTimeDisplay = nullptr;
+};
