@@ -1,0 +1,44 @@
+// The daily alarm: at second 0 of its hour and minute, every day, the alarm
+// sound, the alert window, a balloon and the alarm file, each as the settings
+// ask.
+
+#include "app/IniText.h"
+#include "app/uMain.h"
+#include "settings/uBigIni.h"
+#include "settings/uSettingsFile.h"
+#include "timekeeping/TimerOffWhileWorking.h"
+
+void TfrmMain::tmrAlarmTimer(QObject* /*Sender*/) {
+    // Each value from a reading of its own: a tick can straddle a second.
+    const int hour = FDesktop.now().time().hour();
+    const int minute = FDesktop.now().time().minute();
+    // Fires once in its minute: a second tick in the same second finds the
+    // marker set and clears it. An hour or minute out of range never matches.
+    if (!FAlarmEnabled || hour != FAlarmHour || minute != FAlarmMinute ||
+        FDesktop.now().time().second() != 0 ||
+        FAlarmFiredSecond == FDesktop.now().time().second()) {
+        FAlarmFiredSecond = -1;
+        return;
+    }
+
+    const TTimerOffWhileWorking off(*tmrAlarm);
+    FAlarmFiredSecond = FDesktop.now().time().second();
+
+    // Read afresh at every alarm. An empty title means no window, an empty
+    // message no balloon; where they fill them, a missing key reads "Alarm!".
+    using namespace cfg;
+    TBigIniFile ini(Options.ConfigFile);
+    const QString sound = ReadText(ini, sAlarm, kSound, alarm::Sound);
+    if (!sound.isEmpty() && FDesktop.fileExists(sound))
+        PlaySoundFile(sound);
+    const QString title = ReadText(ini, sAlarm, kTitle, alarm::TitleGate);
+    if (!title.isEmpty())
+        FDesktop.showAlert(title, ReadText(ini, sAlarm, kMessage, alarm::MessageText));
+    if (!ReadText(ini, sAlarm, kMessage, alarm::MessageGate).isEmpty())
+        NotifyWarning(ReadText(ini, sAlarm, kTitle, alarm::TitleText),
+                      ReadText(ini, sAlarm, kMessage, alarm::MessageText));
+    // Any value is handed to the desktop: a file, missing or not, or a web address.
+    const QString launch = ReadText(ini, sAlarm, kLaunch, alarm::Launch);
+    if (!launch.isEmpty())
+        LaunchFile(launch);
+}

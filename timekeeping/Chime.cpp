@@ -1,0 +1,39 @@
+// The hourly chime: at second 0 of minute 0 of every hour of the local wall
+// clock, the chime sound, the chime file and, when asked for, a balloon that
+// names the hour.
+
+#include "app/IniText.h"
+#include "app/uMain.h"
+#include "settings/uBigIni.h"
+#include "settings/uSettingsFile.h"
+#include "timekeeping/TimerOffWhileWorking.h"
+
+void TfrmMain::tmrChimeTimer(QObject* /*Sender*/) {
+    // Each value from a reading of its own: a tick can straddle a second.
+    const int minute = FDesktop.now().time().minute();
+    const int hour = FDesktop.now().time().hour();
+    // The same hour never chimes twice in a row: not when two ticks fall in
+    // second 0, not when the clock is set back, not in the hour an autumn
+    // clock change repeats. A second 0 that no tick saw is not made up.
+    if (!FChimeEnabled || minute != 0 || FChimeLastHour == hour ||
+        FDesktop.now().time().second() != 0)
+        return;
+
+    const TTimerOffWhileWorking off(*tmrChime);
+    FChimeLastHour = hour;
+    const QString hourText = QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0'));
+
+    // Read afresh at every chime, so a changed sound or file counts at once.
+    using namespace cfg;
+    TBigIniFile ini(Options.ConfigFile);
+    const QString sound = ReadText(ini, sChime, kSound, chime::Sound);
+    if (!sound.isEmpty() && FDesktop.fileExists(sound))
+        PlaySoundFile(sound);
+    // Any value is handed to the desktop: a file, missing or not, or a web address.
+    const QString launch = ReadText(ini, sChime, kLaunch, chime::Launch);
+    if (!launch.isEmpty())
+        LaunchFile(launch);
+    if (FChimeNotifier)
+        NotifyWarning(QStringLiteral("Chime"),
+                      QStringLiteral("Chime on the hour: ") + hourText + QStringLiteral(":00"));
+}
