@@ -4,6 +4,7 @@
 
 #include "settings/uBigIni.h"
 #include "settings/uSettingsFile.h"
+#include "windows/uClock.h"
 #include "windows/uTimer.h"
 
 #include <QCloseEvent>
@@ -222,7 +223,7 @@ void TfrmMain::FormCreate(QObject* /*Sender*/) {
         if (step <= 4)
             actApplicationTimerWindowToggle->setChecked(frmTimer != nullptr);
         if (step <= 5)
-            actApplicationToggleClock->setChecked(false);
+            actApplicationToggleClock->setChecked(frmClock != nullptr);
         FAlarmEnabled = startup::AlarmEnabled;
         FChimeEnabled = startup::ChimeEnabled;
         FNotifiersEnabled = startup::Notifiers;
@@ -249,7 +250,9 @@ void TfrmMain::FormClose(QObject* /*Sender*/, TCloseAction& CloseAction) {
     {
         TBigIniFile ini(Options.ConfigFile);
         ini.WriteInteger(sTimer, kTimer, FTimerInterval);
-        ini.WriteBool(sTimer, kEnabled, tmrMain->isActive());
+        // Whether the countdown runs, not whether its timer happens to be
+        // armed: a logout during a firing must not bring it back stopped.
+        ini.WriteBool(sTimer, kEnabled, countdownRunning());
         TimerWindowExitStep(ini);
         ClockWindowExitStep(ini);
         ini.WriteBool(sTimer, kWindow, actApplicationTimerWindowToggle->isChecked());
@@ -301,4 +304,6 @@ void TfrmMain::actApplicationExitExecute(QObject* /*Sender*/) {
 void TfrmMain::FreeFloatingWindows() {
     delete frmTimer;
     frmTimer = nullptr;
+    delete frmClock;
+    frmClock = nullptr;
 }

@@ -51,6 +51,9 @@ public:
     bool isFirstInstance() const { return FFirstInstance; }
     // True once FormClose has completed: the program may end.
     bool closed() const { return FClosed; }
+    // The countdown runs: its timer is armed, or a firing is under way (its
+    // timer is off while the outputs run) and no Stop came during it.
+    bool countdownRunning() const;
 
     // The desktop this controller talks to.
     platform::Desktop& desktop() const { return FDesktop; }

@@ -1,5 +1,6 @@
 // The repeating countdown: its tick, Start, Stop, Reset and the display.
 
+#include "app/IniText.h"
 #include "app/uMain.h"
 #include "settings/uBigIni.h"
 #include "settings/uSettingsFile.h"
@@ -92,15 +93,14 @@ void TfrmMain::tmrMainTimer(QObject* /*Sender*/) {
 
     using namespace cfg;
     TBigIniFile ini(Options.ConfigFile);
-    const QString title = QString::fromStdString(ini.ReadString(sTimer, kTitle, expiry::Title));
-    const QString message =
-        QString::fromStdString(ini.ReadString(sTimer, kMessage, expiry::Message));
+    const QString title = ReadText(ini, sTimer, kTitle, expiry::Title);
+    const QString message = ReadText(ini, sTimer, kMessage, expiry::Message);
     if (ini.ReadBool(sTimer, kShowNotifier, expiry::ShowNotifier))
         NotifyWarning(title, message);
-    const QString sound = QString::fromStdString(ini.ReadString(sTimer, kSound, expiry::Sound));
+    const QString sound = ReadText(ini, sTimer, kSound, expiry::Sound);
     if (!sound.isEmpty() && FDesktop.fileExists(sound))
         PlaySoundFile(sound);
-    const QString launch = QString::fromStdString(ini.ReadString(sTimer, kLaunch, expiry::Launch));
+    const QString launch = ReadText(ini, sTimer, kLaunch, expiry::Launch);
     if (!launch.isEmpty() && FDesktop.fileExists(launch))
         LaunchFile(launch);
     if (ini.ReadBool(sTimer, kShowMessage, expiry::ShowMessage))
@@ -133,6 +133,10 @@ void TfrmMain::actTimerResetExecute(QObject* /*Sender*/) {
     if (FNotifiersEnabled)
         NotifyInfo(QStringLiteral("Timer Reset!"));
     UpdateTimerDisplay();
+}
+
+bool TfrmMain::countdownRunning() const {
+    return tmrMain->isActive() || (FFiring && !FStoppedWhileFiring);
 }
 
 void TfrmMain::UpdateTimerDisplay() {

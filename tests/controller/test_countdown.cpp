@@ -228,6 +228,31 @@ TEST_F(ControllerTest, AStopDuringAFiringStaysAStop) {
     EXPECT_EQ(desk.trayIcon.picture(), TrayPicture::Start);
 }
 
+TEST_F(ControllerTest, AnExitDuringAFiringSavesWhetherTheCountdownRuns) {
+    const struct {
+        const char* name;
+        bool stopFirst;
+        const char* enabled;
+    } cases[] = {{"running", false, "Enabled=1"}, {"stopped during the firing", true, "Enabled=0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TfrmMain& m = start();
+        m.FTimerRemaining = 1000;
+        m.actTimerStartExecute(&m);
+        // The session ends while the firing's outputs run (its timer is off).
+        desk.onAlert = [&m, &c] {
+            if (c.stopFirst)
+                m.actTimerStopExecute(&m);
+            TCloseAction action = caNone;
+            m.FormClose(&m, action);
+        };
+        tick();
+        desk.onAlert = nullptr;
+        EXPECT_TRUE(settings().contains(QByteArray(c.enabled) + "\r\n"))
+            << settings().toStdString();
+    }
+}
+
 TEST_F(ControllerTest, AFailingFiringLeavesTheCountdownRunning) {
     TfrmMain& m = start();
     m.FTimerRemaining = 1000;
