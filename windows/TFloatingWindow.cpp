@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <exception>
 #include <string>
 
 namespace {
@@ -149,9 +150,20 @@ void TFloatingWindow::writePositionFile() const {
     ini.UpdateFile();
 }
 
-void TFloatingWindow::clearToggle() {
+void TFloatingWindow::closeToPositionFile(TCloseAction& CloseAction) {
+    CloseAction = caHide;
+    // A failed save is reported, but the window still closes: the user asked
+    // for it, and the file is only a record.
+    std::exception_ptr failure;
+    try {
+        writePositionFile();
+    } catch (...) {
+        failure = std::current_exception();
+    }
     if (QAction* toggle = ownerAction(QString::fromLatin1(FToggleAction)))
         toggle->setChecked(false);
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void TFloatingWindow::dragPress(TDragState drag, Qt::MouseButton button, int X, int Y) {

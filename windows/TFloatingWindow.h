@@ -90,8 +90,10 @@ protected:
                                     int Y) = 0;
     virtual void formClose(TCloseAction& action) = 0;
 
-    // Clears the check mark of the owner's toggle action.
-    void clearToggle();
+    // What a close request does: the place goes to the position file, the
+    // owner's toggle loses its check mark, and the window only hides. A save
+    // that fails is thrown after the rest is done.
+    void closeToPositionFile(TCloseAction& CloseAction);
 
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -7,8 +7,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 
-#include <exception>
-
 TfrmTimer* frmTimer = nullptr;
 
 namespace uTimer {
@@ -101,18 +99,7 @@ void TfrmTimer::lblTimerMouseUp(QObject* Sender, Qt::MouseButton Button,
 
 void TfrmTimer::FormClose(QObject* Sender, TCloseAction& CloseAction) {
     Q_UNUSED(Sender);
-    CloseAction = caHide;
-    // A failed save is reported, but the window still closes: the user asked
-    // for it, and the file is only a record.
-    std::exception_ptr failure;
-    try {
-        writePositionFile();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    clearToggle();
-    if (failure)
-        std::rethrow_exception(failure);
+    closeToPositionFile(CloseAction);
 }
 
 void TfrmTimer::timeDisplayMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mods, int X,
