@@ -13,7 +13,6 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QTimer>
 #include <QToolButton>
 
@@ -34,13 +33,6 @@ bool linesInOrder(const std::string& path, const char* a, const char* b) {
     return i >= 0 && j >= 0 && i < j;
 }
 
-void mouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint at,
-           Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QWidget* label = frmTimer->ui->lblTimer;
-    QMouseEvent e(type, QPointF(at), QPointF(label->mapToGlobal(at)), button, held, mods);
-    QCoreApplication::sendEvent(label, &e);
-}
-
 } // namespace
 
 class TimerWindowTest : public FormsTest {
@@ -53,52 +45,6 @@ protected:
     void toggle() { form->actApplicationTimerWindowToggle->trigger(); }
     bool checked() const { return form->actApplicationTimerWindowToggle->isChecked(); }
 };
-
-TEST_F(TimerWindowTest, FirstShowPutsTheCornerAtTheMiddleOfThePrimaryScreen) {
-    struct Case {
-        QSize screen;
-        QPoint corner;
-    };
-    const Case cases[] = {
-        {{1920, 1080}, {960, 540}},
-        {{1366, 768}, {683, 384}},
-        {{1365, 767}, {682, 383}},
-    };
-    for (const Case& c : cases) {
-        desk.screen = c.screen;
-        start();
-        ASSERT_EQ(frmTimer, nullptr);
-        toggle();
-        ASSERT_NE(frmTimer, nullptr);
-        EXPECT_TRUE(frmTimer->isVisible());
-        EXPECT_TRUE(checked());
-        EXPECT_EQ(corner(), c.corner) << c.screen.width() << "x" << c.screen.height();
-        EXPECT_EQ(frmTimer->size(), QSize(152, 74));
-        EXPECT_EQ(frmTimer->timerText(), "00:00:00");
-    }
-}
-
-TEST_F(TimerWindowTest, StoredPositionsAreAppliedAsTheyStand) {
-    struct Case {
-        const char* top;
-        const char* left;
-        QPoint corner;
-    };
-    const Case cases[] = {
-        {"100", "200", {200, 100}},
-        {"-50", "5000", {5000, -50}},
-        {"abc", "7", {7, 540}},
-        // Beyond what a window can hold: kept at the farthest place Qt takes.
-        {"2147483647", "-2147483648", {-QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}},
-    };
-    for (const Case& c : cases) {
-        writeSettings(QByteArray("[Timer]\r\nTop=") + c.top + "\r\nLeft=" + c.left + "\r\n");
-        start();
-        toggle();
-        ASSERT_NE(frmTimer, nullptr);
-        EXPECT_EQ(corner(), c.corner) << c.top << " " << c.left;
-    }
-}
 
 TEST_F(TimerWindowTest, HideThenShowComesBackThroughTheSettingsFile) {
     start();
@@ -164,80 +110,6 @@ TEST_F(TimerWindowTest, HideThatCannotSaveIsReportedAndStillHides) {
     EXPECT_FALSE(frmTimer->isVisible());
     EXPECT_FALSE(checked());
     EXPECT_EQ(desk.entries("error").size(), 1) << desk.log.join("\n").toStdString();
-}
-
-TEST_F(TimerWindowTest, DragWithTheLeftButtonOnly) {
-    using T = QEvent::Type;
-    struct Step {
-        T type;
-        Qt::MouseButton button;
-        QPoint at;
-        Qt::KeyboardModifiers mods = Qt::NoModifier;
-    };
-    struct Case {
-        const char* name;
-        std::vector<Step> steps;
-        QPoint moved;
-    };
-    const Case cases[] = {
-        {"left press then move",
-         {{T::MouseButtonPress, Qt::LeftButton, {10, 20}}, {T::MouseMove, Qt::NoButton, {15, 18}}},
-         {5, -2}},
-        {"left press with modifiers",
-         {{T::MouseButtonPress, Qt::LeftButton, {10, 20}, Qt::ShiftModifier | Qt::ControlModifier},
-          {T::MouseMove, Qt::NoButton, {15, 18}}},
-         {5, -2}},
-        {"every move counts from the press point",
-         {{T::MouseButtonPress, Qt::LeftButton, {10, 20}},
-          {T::MouseMove, Qt::NoButton, {15, 18}},
-          {T::MouseMove, Qt::NoButton, {12, 30}}},
-         {7, 8}},
-        {"off the screen without limit",
-         {{T::MouseButtonPress, Qt::LeftButton, {50, 40}},
-          {T::MouseMove, Qt::NoButton, {-2000, -3000}}},
-         {-2050, -3040}},
-        {"second press of a double click",
-         {{T::MouseButtonDblClick, Qt::LeftButton, {10, 20}},
-          {T::MouseMove, Qt::NoButton, {15, 18}}},
-         {5, -2}},
-        {"right press",
-         {{T::MouseButtonPress, Qt::RightButton, {10, 20}}, {T::MouseMove, Qt::NoButton, {15, 18}}},
-         {0, 0}},
-        {"middle press",
-         {{T::MouseButtonPress, Qt::MiddleButton, {10, 20}},
-          {T::MouseMove, Qt::NoButton, {15, 18}}},
-         {0, 0}},
-        {"left press, left release",
-         {{T::MouseButtonPress, Qt::LeftButton, {10, 20}},
-          {T::MouseButtonRelease, Qt::LeftButton, {10, 20}},
-          {T::MouseMove, Qt::NoButton, {15, 18}}},
-         {0, 0}},
-        {"left press, right release",
-         {{T::MouseButtonPress, Qt::LeftButton, {10, 20}},
-          {T::MouseButtonRelease, Qt::RightButton, {10, 20}},
-          {T::MouseMove, Qt::NoButton, {15, 18}}},
-         {0, 0}},
-        {"move alone", {{T::MouseMove, Qt::NoButton, {15, 18}}}, {0, 0}},
-    };
-    start();
-    toggle();
-    ASSERT_NE(frmTimer, nullptr);
-    for (const Case& c : cases) {
-        uTimer::bDragging = false;
-        frmTimer->move(300, 400);
-        Qt::MouseButtons held;
-        for (const Step& s : c.steps) {
-            if (s.type == T::MouseButtonPress || s.type == T::MouseButtonDblClick)
-                held |= s.button;
-            if (s.type == T::MouseButtonRelease)
-                held &= ~Qt::MouseButtons(s.button);
-            mouse(s.type, s.button, held, s.at, s.mods);
-        }
-        EXPECT_EQ(corner(), QPoint(300, 400) + c.moved) << c.name;
-        EXPECT_EQ(frmTimer->size(), QSize(152, 74)) << c.name;
-    }
-    // Nothing is stored at the end of a drag.
-    EXPECT_FALSE(hasKey(settingsFile(), "Timer", "Top"));
 }
 
 TEST_F(TimerWindowTest, RightClickOpensTheTrayMenu) {

@@ -1,0 +1,209 @@
+// What both floating windows share, run against each: where the first show
+// puts them, stored places applied as they stand, and the drag with the left
+// button on the time display.
+
+#include "WidgetFixture.h"
+
+#include "windows/uClock.h"
+#include "windows/uTimer.h"
+
+#include "ui_uClock.h"
+#include "ui_uTimer.h"
+
+#include <QMouseEvent>
+
+#include <vector>
+
+namespace {
+
+struct WindowKind {
+    const char* name;
+    const char* section;
+    QSize size;
+    QAction* TfrmMain::*toggle;
+    TFloatingWindow* (*window)();
+    QLabel* (*timeDisplay)();
+    bool* dragging;
+};
+
+const WindowKind kWindows[] = {
+    {"timer",
+     "Timer",
+     {152, 74},
+     &TfrmMain::actApplicationTimerWindowToggle,
+     [] { return static_cast<TFloatingWindow*>(frmTimer); },
+     [] { return frmTimer->ui->lblTimer; },
+     &uTimer::bDragging},
+    {"clock",
+     "Clock",
+     {189, 74},
+     &TfrmMain::actApplicationToggleClock,
+     [] { return static_cast<TFloatingWindow*>(frmClock); },
+     [] { return frmClock->ui->lblClock; },
+     &uClock::bDragging},
+};
+
+void PrintTo(const WindowKind& w, std::ostream* os) {
+    *os << w.name;
+}
+
+} // namespace
+
+class FloatingWindowTest : public FormsTest, public ::testing::WithParamInterface<WindowKind> {
+protected:
+    const WindowKind& kind() const { return GetParam(); }
+    void TearDown() override {
+        *kind().dragging = false;
+        FormsTest::TearDown();
+        EXPECT_EQ(frmTimer, nullptr);
+        EXPECT_EQ(frmClock, nullptr);
+    }
+    void toggle() { (form.get()->*kind().toggle)->trigger(); }
+    bool checked() const { return (form.get()->*kind().toggle)->isChecked(); }
+    TFloatingWindow* window() const { return kind().window(); }
+    QPoint corner() const { return {window()->windowLeft(), window()->windowTop()}; }
+    void mouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint at,
+               Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* label = kind().timeDisplay();
+        QMouseEvent e(type, QPointF(at), QPointF(label->mapToGlobal(at)), button, held, mods);
+        QCoreApplication::sendEvent(label, &e);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Both, FloatingWindowTest, ::testing::ValuesIn(kWindows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(FloatingWindowTest, FirstShowPutsTheCornerAtTheMiddleOfThePrimaryScreen) {
+    struct Case {
+        QSize screen;
+        QPoint corner;
+    };
+    const Case cases[] = {
+        {{1920, 1080}, {960, 540}},
+        {{1366, 768}, {683, 384}},
+        {{1365, 767}, {682, 383}},
+    };
+    for (const Case& c : cases) {
+        desk.screen = c.screen;
+        // Showing the clock saves that it is shown: each case starts afresh.
+        QFile::remove(settingsPath());
+        start();
+        ASSERT_EQ(window(), nullptr);
+        toggle();
+        ASSERT_NE(window(), nullptr);
+        EXPECT_TRUE(window()->isVisible());
+        EXPECT_TRUE(checked());
+        EXPECT_EQ(corner(), c.corner) << c.screen.width() << "x" << c.screen.height();
+        EXPECT_EQ(window()->size(), kind().size);
+        EXPECT_EQ(kind().timeDisplay()->text(), "00:00:00");
+    }
+}
+
+TEST_P(FloatingWindowTest, StoredPositionsAreAppliedAsTheyStand) {
+    struct Case {
+        const char* top;
+        const char* left;
+        QPoint corner;
+    };
+    const Case cases[] = {
+        {"100", "200", {200, 100}},
+        {"-50", "5000", {5000, -50}},
+        {"abc", "7", {7, 540}},
+        // Beyond what a window can hold: kept at the farthest place Qt takes.
+        {"2147483647", "-2147483648", {-QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}},
+    };
+    for (const Case& c : cases) {
+        writeSettings(QByteArray("[") + kind().section + "]\r\nTop=" + c.top +
+                      "\r\nLeft=" + c.left + "\r\n");
+        start();
+        toggle();
+        ASSERT_NE(window(), nullptr);
+        EXPECT_EQ(corner(), c.corner) << c.top << " " << c.left;
+    }
+}
+
+TEST_P(FloatingWindowTest, DragWithTheLeftButtonOnly) {
+    using T = QEvent::Type;
+    struct Step {
+        T type;
+        Qt::MouseButton button;
+        QPoint at;
+        Qt::KeyboardModifiers mods = Qt::NoModifier;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        QPoint moved;
+    };
+    const Case cases[] = {
+        {"left press then move",
+         {{T::MouseButtonPress, Qt::LeftButton, {10, 20}}, {T::MouseMove, Qt::NoButton, {15, 18}}},
+         {5, -2}},
+        {"left press with modifiers",
+         {{T::MouseButtonPress, Qt::LeftButton, {10, 20}, Qt::ShiftModifier | Qt::ControlModifier},
+          {T::MouseMove, Qt::NoButton, {15, 18}}},
+         {5, -2}},
+        {"every move counts from the press point",
+         {{T::MouseButtonPress, Qt::LeftButton, {10, 20}},
+          {T::MouseMove, Qt::NoButton, {15, 18}},
+          {T::MouseMove, Qt::NoButton, {12, 30}}},
+         {7, 8}},
+        {"off the screen without limit",
+         {{T::MouseButtonPress, Qt::LeftButton, {50, 40}},
+          {T::MouseMove, Qt::NoButton, {-2000, -3000}}},
+         {-2050, -3040}},
+        {"second press of a double click",
+         {{T::MouseButtonDblClick, Qt::LeftButton, {10, 20}},
+          {T::MouseMove, Qt::NoButton, {15, 18}}},
+         {5, -2}},
+        {"right press",
+         {{T::MouseButtonPress, Qt::RightButton, {10, 20}}, {T::MouseMove, Qt::NoButton, {15, 18}}},
+         {0, 0}},
+        {"middle press",
+         {{T::MouseButtonPress, Qt::MiddleButton, {10, 20}},
+          {T::MouseMove, Qt::NoButton, {15, 18}}},
+         {0, 0}},
+        {"left press, left release",
+         {{T::MouseButtonPress, Qt::LeftButton, {10, 20}},
+          {T::MouseButtonRelease, Qt::LeftButton, {10, 20}},
+          {T::MouseMove, Qt::NoButton, {15, 18}}},
+         {0, 0}},
+        {"left press, right release",
+         {{T::MouseButtonPress, Qt::LeftButton, {10, 20}},
+          {T::MouseButtonRelease, Qt::RightButton, {10, 20}},
+          {T::MouseMove, Qt::NoButton, {15, 18}}},
+         {0, 0}},
+        {"move alone", {{T::MouseMove, Qt::NoButton, {15, 18}}}, {0, 0}},
+    };
+    start();
+    toggle();
+    ASSERT_NE(window(), nullptr);
+    for (const Case& c : cases) {
+        *kind().dragging = false;
+        window()->move(300, 400);
+        Qt::MouseButtons held;
+        for (const Step& s : c.steps) {
+            if (s.type == T::MouseButtonPress || s.type == T::MouseButtonDblClick)
+                held |= s.button;
+            if (s.type == T::MouseButtonRelease)
+                held &= ~Qt::MouseButtons(s.button);
+            mouse(s.type, s.button, held, s.at, s.mods);
+        }
+        EXPECT_EQ(corner(), QPoint(300, 400) + c.moved) << c.name;
+        EXPECT_EQ(window()->size(), kind().size) << c.name;
+    }
+    // Nothing goes to the settings file at the end of a drag.
+    EXPECT_FALSE(hasKey(settingsFile(), kind().section, "Top"));
+}
+
+TEST_P(FloatingWindowTest, TheTwoWindowsDragIndependently) {
+    start();
+    form->actApplicationTimerWindowToggle->trigger();
+    form->actApplicationToggleClock->trigger();
+    // A press on this window's time display leaves the other window's drag alone.
+    mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {10, 20});
+    EXPECT_TRUE(*kind().dragging);
+    const bool* other =
+        kind().dragging == &uTimer::bDragging ? &uClock::bDragging : &uTimer::bDragging;
+    EXPECT_FALSE(*other);
+}
