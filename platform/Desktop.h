@@ -5,7 +5,9 @@
 
 #include <QDateTime>
 #include <QIcon>
+#include <QList>
 #include <QObject>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -68,7 +70,13 @@ public:
     virtual void showAlert(const QString& title, const QString& message) = 0;
     // True for an existing file that is not a folder.
     virtual bool fileExists(const QString& path) const = 0;
+    // The primary screen's size in device pixels (what the screen shows).
     virtual QSize primaryScreenSize() const = 0;
+    // Every screen's place and size in device pixels.
+    virtual QList<QRect> screenGeometries() const = 0;
+    // Device pixels per logical pixel of the windows (2 on a screen scaled
+    // to 200 %). Window places in the settings are kept in device pixels.
+    virtual qreal screenScale() const = 0;
     // The per-user folder registered under Name ("AppData"), with a trailing "/".
     virtual QString shellFolder(const QString& name) const = 0;
     // The application's default error report: what a handler threw, shown to

@@ -70,9 +70,31 @@ bool QtDesktop::fileExists(const QString& path) const {
     return info.exists() && !info.isDir();
 }
 
+namespace {
+// A screen's place and size in device pixels.
+QRect deviceGeometry(const QScreen& screen) {
+    const qreal ratio = screen.devicePixelRatio();
+    const QRect g = screen.geometry();
+    return QRect(qRound(g.x() * ratio), qRound(g.y() * ratio), qRound(g.width() * ratio),
+                 qRound(g.height() * ratio));
+}
+} // namespace
+
 QSize QtDesktop::primaryScreenSize() const {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().size() : QSize(0, 0);
+    return screen ? deviceGeometry(*screen).size() : QSize(0, 0);
+}
+
+QList<QRect> QtDesktop::screenGeometries() const {
+    QList<QRect> out;
+    for (const QScreen* screen : QGuiApplication::screens())
+        out << deviceGeometry(*screen);
+    return out;
+}
+
+qreal QtDesktop::screenScale() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : qreal(1);
 }
 
 QString QtDesktop::shellFolder(const QString& name) const {

@@ -25,6 +25,8 @@ public:
     void openWithShell(const QString& target) override;
     bool fileExists(const QString& path) const override;
     QSize primaryScreenSize() const override;
+    QList<QRect> screenGeometries() const override;
+    qreal screenScale() const override;
     QString shellFolder(const QString& name) const override;
 
     // How a launch target is opened: a value with a URL scheme as that URL,

@@ -14,7 +14,10 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <exception>
+#include <limits>
 #include <string>
 
 namespace {
@@ -41,12 +44,16 @@ TFloatingWindow::TFloatingWindow(QWidget* AOwner, platform::Desktop& desktop, co
 QFont TFloatingWindow::digitsFont(int pixelSize) {
     const QStringList families = QFontDatabase::families();
     QFont font;
-    if (families.contains(QStringLiteral("Pocket Calculator")))
+    if (families.contains(QStringLiteral("Pocket Calculator"))) {
         font = QFont(QStringLiteral("Pocket Calculator"));
-    else if (families.contains(QStringLiteral("DSEG7 Classic")))
+    } else if (families.contains(QStringLiteral("DSEG7 Classic"))) {
+        // The regular weight draws thin, outlined-looking segments at this
+        // size; the bold one is filled and reads like text.
         font = QFont(QStringLiteral("DSEG7 Classic"));
-    else
+        font.setBold(true);
+    } else {
         font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    }
     font.setFixedPitch(true);
     font.setStyleHint(QFont::Monospace, QFont::PreferAntialias);
     font.setPixelSize(pixelSize);
@@ -101,19 +108,38 @@ void TFloatingWindow::offerMenu(std::initializer_list<QWidget*> widgets) {
 void TFloatingWindow::watchTimeDisplay(QLabel* label) {
     FTimeDisplay = label;
     label->installEventFilter(this);
+    // The digits keep the contrast of text whether the window is active or
+    // not (other windows, alerts among them, take the activation).
+    QPalette palette = label->palette();
+    const QColor text = palette.color(QPalette::Active, QPalette::WindowText);
+    for (auto group : {QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::WindowText, text);
+    label->setPalette(palette);
+}
+
+// The settings keep what the screen shows, device pixels; Qt places windows
+// in logical pixels, which differ on a scaled screen.
+int TFloatingWindow::toDevice(int logical) const {
+    return static_cast<int>(std::clamp<int64_t>(std::llround(logical * FDesktop.screenScale()),
+                                                std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
+}
+int64_t TFloatingWindow::toLogical(int64_t device) const {
+    const qreal scale = FDesktop.screenScale();
+    return scale > 0 ? std::llround(static_cast<double>(device) / scale) : device;
 }
 
 int TFloatingWindow::windowLeft() const {
-    return geometry().x();
+    return toDevice(geometry().x());
 }
 int TFloatingWindow::windowTop() const {
-    return geometry().y();
+    return toDevice(geometry().y());
 }
 void TFloatingWindow::setWindowLeft(int left) {
-    moveTo(left, windowTop());
+    moveTo(toLogical(left), geometry().y());
 }
 void TFloatingWindow::setWindowTop(int top) {
-    moveTo(windowLeft(), top);
+    moveTo(geometry().x(), toLogical(top));
 }
 void TFloatingWindow::moveTo(int64_t left, int64_t top) {
     move(toWindowCoordinate(left), toWindowCoordinate(top));
@@ -126,8 +152,32 @@ void TFloatingWindow::showOnTop() {
 
 void TFloatingWindow::placeFrom(TBigIniFile& ini) {
     const QSize screen = FDesktop.primaryScreenSize();
-    setWindowTop(ini.ReadInteger(FSection, cfg::kTop, screen.height() / 2));
-    setWindowLeft(ini.ReadInteger(FSection, cfg::kLeft, screen.width() / 2));
+    const int top = ini.ReadInteger(FSection, cfg::kTop, screen.height() / 2);
+    setWindowTop(top);
+    const int left = ini.ReadInteger(FSection, cfg::kLeft, screen.width() / 2);
+    setWindowLeft(left);
+    // A place is applied as stored, on screen or partly off it; but a window
+    // wholly off every screen (a screen unplugged, a hand-edited file) could
+    // never be brought back, so it comes where a first start puts it.
+    if (onSomeScreen())
+        return;
+    if (!FToldOffScreen) {
+        std::fprintf(stderr,
+                     "kestrine: the %s window's place (%d, %d) is off every screen; it is shown "
+                     "at the middle of the primary screen instead\n",
+                     qPrintable(windowTitle().toLower()), left, top);
+        FToldOffScreen = true;
+    }
+    setWindowTop(screen.height() / 2);
+    setWindowLeft(screen.width() / 2);
+}
+
+bool TFloatingWindow::onSomeScreen() const {
+    const QRect window(windowLeft(), windowTop(), toDevice(width()), toDevice(height()));
+    for (const QRect& screen : FDesktop.screenGeometries())
+        if (screen.intersects(window))
+            return true;
+    return false;
 }
 
 void TFloatingWindow::writePlace(TBigIniFile& ini, TOrder order) const {
@@ -182,7 +232,7 @@ void TFloatingWindow::dragMove(TDragState drag, int X, int Y) {
     // X and Y are relative to the time display, which moves with the window,
     // so the point pressed stays under the pointer. Kestrine moves the window
     // itself, which works under any window manager and under none.
-    moveTo(int64_t{windowLeft()} + X - drag.iDragX, int64_t{windowTop()} + Y - drag.iDragY);
+    moveTo(int64_t{geometry().x()} + X - drag.iDragX, int64_t{geometry().y()} + Y - drag.iDragY);
 }
 
 bool TFloatingWindow::eventFilter(QObject* watched, QEvent* event) {

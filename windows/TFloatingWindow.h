@@ -45,7 +45,9 @@ public:
     void showOnTop();
 
     // Top first, then left, from the window's section; a missing key puts
-    // the corner at the middle of the primary screen.
+    // the corner at the middle of the primary screen, and so does a place
+    // that would leave the whole window off every screen (said once on
+    // stderr).
     void placeFrom(TBigIniFile& ini);
     // Writes the place into the window's section in the given order.
     enum class TOrder { TopThenLeft, LeftThenTop };
@@ -102,9 +104,13 @@ protected:
 
 private:
     void moveTo(int64_t left, int64_t top);
+    int toDevice(int logical) const;
+    int64_t toLogical(int64_t device) const;
+    bool onSomeScreen() const;
     QAction* ownerAction(const QString& name) const;
 
     const char* FSection;
     const char* FToggleAction;
     QLabel* FTimeDisplay = nullptr;
+    bool FToldOffScreen = false;
 };

@@ -84,6 +84,8 @@ public:
     }
     bool fileExists(const QString& path) const override { return FReal.fileExists(path); }
     QSize primaryScreenSize() const override { return FReal.primaryScreenSize(); }
+    QList<QRect> screenGeometries() const override { return FReal.screenGeometries(); }
+    qreal screenScale() const override { return FReal.screenScale(); }
     QString shellFolder(const QString&) const override { return FAppData + "/"; }
     void reportError(const QString& text) override {
         std::fprintf(stderr, "error: %s\n", qPrintable(text));

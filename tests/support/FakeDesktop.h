@@ -65,7 +65,11 @@ public:
     FakeClock clock;
     // Files that exist (besides those on the real disk under realFilesRoot).
     QSet<QString> files;
+    // The primary screen in device pixels, any further screens, and the
+    // device pixels per logical pixel.
     QSize screen{1920, 1080};
+    QList<QRect> otherScreens;
+    qreal scale = 1;
     // What shellFolder("AppData") answers, with a trailing "/".
     QString appData;
     FakeTray trayIcon{log};
@@ -80,6 +84,10 @@ public:
     void showAlert(const QString& title, const QString& message) override;
     bool fileExists(const QString& path) const override { return files.contains(path); }
     QSize primaryScreenSize() const override { return screen; }
+    QList<QRect> screenGeometries() const override {
+        return QList<QRect>{QRect(QPoint(0, 0), screen)} + otherScreens;
+    }
+    qreal screenScale() const override { return scale; }
     QString shellFolder(const QString& name) const override;
     void reportError(const QString& text) override { log << "error " + text; }
 

@@ -12,6 +12,9 @@
 
 #include <QMouseEvent>
 
+#include <algorithm>
+#include <sstream>
+
 #include <vector>
 
 namespace {
@@ -99,27 +102,71 @@ TEST_P(FloatingWindowTest, FirstShowPutsTheCornerAtTheMiddleOfThePrimaryScreen) 
     }
 }
 
-TEST_P(FloatingWindowTest, StoredPositionsAreAppliedAsTheyStand) {
+TEST_P(FloatingWindowTest, StoredPositionsAreAppliedAsTheyStandUnlessOffEveryScreen) {
     struct Case {
         const char* top;
         const char* left;
         QPoint corner;
+        bool told; // a line on stderr
     };
     const Case cases[] = {
-        {"100", "200", {200, 100}},
-        {"-50", "5000", {5000, -50}},
-        {"abc", "7", {7, 540}},
-        // Beyond what a window can hold: kept at the farthest place Qt takes.
-        {"2147483647", "-2147483648", {-QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}},
+        {"100", "200", {200, 100}, false},
+        {"abc", "7", {7, 540}, false},
+        // Partly off the screen: applied as stored.
+        {"1070", "1900", {1900, 1070}, false},
+        {"-50", "-100", {-100, -50}, false},
+        // On the second screen, right of the first.
+        {"100", "2500", {2500, 100}, false},
+        // Wholly off every screen: where a first start puts it.
+        {"-50", "5000", {960, 540}, true},
+        {"2147483647", "-2147483648", {960, 540}, true},
     };
+    desk.otherScreens = {QRect(1920, 0, 1280, 1024)};
     for (const Case& c : cases) {
         writeSettings(QByteArray("[") + kind().section + "]\r\nTop=" + c.top +
                       "\r\nLeft=" + c.left + "\r\n");
         start();
+        ::testing::internal::CaptureStderr();
         toggle();
+        // Hidden and shown again: said once for the window.
+        toggle();
+        toggle();
+        // Kestrine's own lines (the offscreen platform adds its own).
+        std::string said;
+        std::istringstream lines(::testing::internal::GetCapturedStderr());
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("kestrine:", 0) == 0)
+                said += line + "\n";
         ASSERT_NE(window(), nullptr);
         EXPECT_EQ(corner(), c.corner) << c.top << " " << c.left;
+        if (c.told) {
+            EXPECT_NE(said.find(std::string(" window's place (") + c.left), std::string::npos)
+                << said;
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        } else {
+            EXPECT_EQ(said, "");
+        }
     }
+}
+
+// The settings keep device pixels: on a screen scaled to 200 % the window's
+// logical place is half the stored one, and what is written back is what
+// was read.
+TEST_P(FloatingWindowTest, PlacesAreDevicePixelsOnAScaledScreen) {
+    desk.scale = 2;
+    writeSettings(QByteArray("[") + kind().section + "]\r\nTop=590\r\nLeft=1060\r\n");
+    start();
+    toggle();
+    EXPECT_EQ(window()->pos(), QPoint(530, 295));
+    EXPECT_EQ(corner(), QPoint(1060, 590));
+    window()->move(480, 270);
+    EXPECT_EQ(corner(), QPoint(960, 540));
+    // With no stored place the corner is the middle of the screen, in
+    // device pixels too.
+    QFile::remove(settingsPath());
+    start();
+    toggle();
+    EXPECT_EQ(window()->pos(), QPoint(480, 270));
 }
 
 TEST_P(FloatingWindowTest, DragWithTheLeftButtonOnly) {
