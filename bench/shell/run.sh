@@ -9,8 +9,9 @@
 #   start   ms from exec to the tray icon docked in trayer (median of RUNS)
 #   memory  VmRSS in kB two seconds after the icon docked (median of RUNS)
 #   idle    CPU time (utime + stime) over IDLE_SECONDS of idling, as % of
-#           one core
-# Targets: start and memory within 1.3 x the floor, idle CPU under 0.2 %.
+#           one core; for Kestrine also with its clock window shown
+# Targets: start and memory within 1.3 x the floor, idle CPU under 0.2 %,
+# and under 0.5 % with the clock window shown.
 # RUNS (default 7) and IDLE_SECONDS (default 60) can be set in the
 # environment. Prints a Markdown table.
 set -euo pipefail
@@ -88,6 +89,23 @@ for program in floor kestrine; do
     e2e_log "$program: idle CPU ${cpu[$program]} % over ${IDLE_SECONDS}s"
 done
 
+# Idle with the clock window shown (it repaints what changed, about once a
+# second), measured on its own after the others have gone.
+kill -KILL "${pid[floor]}" "${pid[kestrine]}"
+while e2e_running "${pid[kestrine]}"; do sleep 0.05; done
+rm -rf "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"/*
+mkdir -p "$XDG_CONFIG_HOME/Velmor"
+printf '[Clock]\r\nWindow=1\r\n' >"$XDG_CONFIG_HOME/Velmor/Velmor.cfg"
+read -r pid[clock] _ < <("$probe" --log "$E2E_DIR/programs.log" -- "$KESTRINE")
+E2E_PIDS+=("${pid[clock]}")
+sleep 3
+before[clock]=$(cpu_ticks "${pid[clock]}")
+sleep "$IDLE_SECONDS"
+used=$(($(cpu_ticks "${pid[clock]}") - before[clock]))
+cpu[clock]=$(awk -v t="$used" -v hz="$ticks" -v s="$IDLE_SECONDS" \
+    'BEGIN {printf "%.3f", 100 * t / hz / s}')
+e2e_log "kestrine with the clock shown: idle CPU ${cpu[clock]} % over ${IDLE_SECONDS}s"
+
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 verdict() { awk -v r="$1" -v t="$2" 'BEGIN {print (r <= t) ? "met" : "MISSED"}'; }
 below() { awk -v r="$1" -v t="$2" 'BEGIN {print (r < t) ? "met" : "MISSED"}'; }
@@ -99,3 +117,4 @@ echo "|---|---|---|---|---|---|"
 echo "| Start to tray icon docked (ms, median of $RUNS) | ${start_ms[floor]} | ${start_ms[kestrine]} | $start_ratio | ≤ 1.3 × floor | $(verdict "$start_ratio" 1.3) |"
 echo "| Resident memory after start (kB, median of $RUNS) | ${rss[floor]} | ${rss[kestrine]} | $rss_ratio | ≤ 1.3 × floor | $(verdict "$rss_ratio" 1.3) |"
 echo "| CPU while idle (% of one core over ${IDLE_SECONDS} s) | ${cpu[floor]} | ${cpu[kestrine]} | | < 0.2 % | $(below "${cpu[kestrine]}" 0.2) |"
+echo "| CPU while idle, clock window shown (% of one core over ${IDLE_SECONDS} s) | ${cpu[floor]} | ${cpu[clock]} | | < 0.5 % | $(below "${cpu[clock]}" 0.5) |"
