@@ -9,6 +9,7 @@
 
 #include <QIcon>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -35,8 +36,14 @@ int main(int argc, char** argv) {
     platform::LockFileInstance unique;
     platform::QtDesktop desktop;
     TfrmMain form(desktop, unique);
-    if (!form.isFirstInstance())
-        return EXIT_SUCCESS;
+    if (!form.isFirstInstance()) {
+        // A second copy ends without a word; a guard that cannot work says why.
+        const platform::InstanceCheck& check = form.instanceCheck();
+        if (check.outcome == platform::InstanceCheck::AnotherRunning)
+            return EXIT_SUCCESS;
+        std::fprintf(stderr, "kestrine: %s\n", check.error.toLocal8Bit().constData());
+        return EXIT_FAILURE;
+    }
 
     // A kill, Ctrl+C in a terminal, a lost terminal and the end of the desktop
     // session all take the Exit path, so nothing of the state is lost.
