@@ -9,10 +9,27 @@
 
 #include <QIcon>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
+
+extern "C" void onFileSizeLimit(int) {}
+
+// A file-size limit (ulimit -f) below the size of the settings file would
+// otherwise kill Kestrine with SIGXFSZ in the middle of its exit save. With
+// the signal caught, the write fails with EFBIG instead: the save reports it
+// like any other failed save and keeps the old file. A handler that does
+// nothing, rather than SIG_IGN, so that the programs Kestrine launches get the
+// default back.
+void surviveFileSizeLimit() {
+    struct sigaction action {};
+    action.sa_handler = onFileSizeLimit;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGXFSZ, &action, nullptr);
+}
 
 // The floating windows need global positions and stay-on-top, which Wayland
 // does not give clients: run through XWayland when it is there.
@@ -29,6 +46,7 @@ void preferX11OnWayland() {
 } // namespace
 
 int main(int argc, char** argv) {
+    surviveFileSizeLimit();
     preferX11OnWayland();
     TApplication app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/resources/icons/kestrine.svg")));
