@@ -3,6 +3,7 @@
 
 #include "app/TApplication.h"
 #include "app/uMain.h"
+#include "platform/GraphicalSession.h"
 #include "platform/QtDesktop.h"
 #include "platform/SingleInstance.h"
 #include "platform/TerminationSignals.h"
@@ -31,23 +32,18 @@ void surviveFileSizeLimit() {
     ::sigaction(SIGXFSZ, &action, nullptr);
 }
 
-// The floating windows need global positions and stay-on-top, which Wayland
-// does not give clients: run through XWayland when it is there.
-void preferX11OnWayland() {
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        return;
-    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariable("XDG_SESSION_TYPE") != QLatin1String("wayland"))
-        return;
-    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     surviveFileSizeLimit();
-    preferX11OnWayland();
+
+    // Without a display Qt would abort with a core dump.
+    const QString noSession = platform::prepareGraphicalSession(argc, argv);
+    if (!noSession.isEmpty()) {
+        std::fprintf(stderr, "kestrine: %s\n", noSession.toLocal8Bit().constData());
+        return EXIT_FAILURE;
+    }
+
     TApplication app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/resources/icons/kestrine.svg")));
 
