@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -47,9 +48,26 @@ int main(int argc, char** argv) {
     TApplication app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/resources/icons/kestrine.svg")));
 
+    // A kill, Ctrl+C in a terminal, a lost terminal and the end of the desktop
+    // session all take the Exit path, so nothing of the state is lost. The
+    // handlers come before anything that can block (start-up may wait in an
+    // error box); until start-up is over a termination is only kept.
+    platform::TerminationSignals terminations;
+    auto startup = std::make_unique<platform::StartupTermination>();
+    QObject::connect(&terminations, &platform::TerminationSignals::terminationRequested, &app,
+                     [&startup](int signalNumber) {
+                         if (startup)
+                             startup->request(signalNumber);
+                         else
+                             QCoreApplication::quit();
+                     });
+
     platform::LockFileInstance unique;
     platform::QtDesktop desktop;
     TfrmMain form(desktop, unique);
+    const bool terminatedWhileStarting = startup->requested();
+    startup.reset();
+
     if (!form.isFirstInstance()) {
         // A second copy ends without a word; a guard that cannot work says why.
         const platform::InstanceCheck& check = form.instanceCheck();
@@ -59,11 +77,6 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
 
-    // A kill, Ctrl+C in a terminal, a lost terminal and the end of the desktop
-    // session all take the Exit path, so nothing of the state is lost.
-    platform::TerminationSignals terminations;
-    QObject::connect(&terminations, &platform::TerminationSignals::terminationRequested, &app,
-                     &QCoreApplication::quit);
     // Every way out but Exit (which has closed the form already) runs the
     // close path once, before the event loop ends; a save that fails then is
     // reported on stderr and the program ends all the same.
@@ -74,6 +87,11 @@ int main(int argc, char** argv) {
         closeTried = true;
         form.closeProgram(false);
     };
+    if (terminatedWhileStarting) {
+        // The controller is whole now: the close path may run.
+        closeOnTheWayOut();
+        return EXIT_SUCCESS;
+    }
     app.setBeforeQuit(closeOnTheWayOut);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &form, closeOnTheWayOut);
 

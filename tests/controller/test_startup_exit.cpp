@@ -9,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QLockFile>
 #include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <csignal>
 #include <sys/wait.h>
@@ -242,6 +244,37 @@ TEST(TerminationSignals, EachSignalArrivesOnTheEventLoop) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         EXPECT_EQ(received, signalNumber);
     }
+}
+
+// Start-up may wait in a message box (the report of a settings file it could
+// not read). A termination then must get start-up going again, so that the
+// close path can run: the box open now is dismissed, and so is any that
+// start-up opens afterwards.
+TEST(TerminationSignals, ATerminationDuringStartUpDismissesItsMessageBoxes) {
+    platform::TerminationSignals terminations;
+    platform::StartupTermination startup;
+    QObject::connect(&terminations, &platform::TerminationSignals::terminationRequested, &startup,
+                     &platform::StartupTermination::request);
+    bool stuck = false;
+    const auto exec = [&stuck](QMessageBox& box) {
+        // Only a box left open reaches this.
+        QTimer::singleShot(10000, &box, [&stuck, &box] {
+            stuck = true;
+            box.done(QMessageBox::Ok);
+        });
+        box.exec();
+    };
+
+    QMessageBox open(QMessageBox::Critical, "Kestrine", "cannot read", QMessageBox::Ok);
+    QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+    exec(open);
+    EXPECT_FALSE(stuck);
+    EXPECT_TRUE(startup.requested());
+    EXPECT_FALSE(open.isVisible());
+
+    QMessageBox later(QMessageBox::Critical, "Kestrine", "cannot read", QMessageBox::Ok);
+    exec(later);
+    EXPECT_FALSE(stuck);
 }
 
 TEST_F(ControllerTest, TheMenuHoldsTheActionsInOrder) {

@@ -63,15 +63,21 @@ for entry in "${cases[@]}"; do
     echo "no_display: $name: $(cat "$work/err")"
 done
 
-# The offscreen platform starts without any display.
+# The offscreen platform starts without any display. A SIGTERM as soon as
+# it holds its lock, while it may still be starting, ends it through the
+# close path, which writes the settings.
 run QT_QPA_PLATFORM=offscreen >"$work/out" 2>"$work/err" &
 pid=$!
 deadline=$((SECONDS + 20 * slow))
 until [[ -e $work/runtime/kestrine-102030.lock ]]; do
     kill -0 "$pid" 2>/dev/null || fail "offscreen: ended at start; stderr: $(cat "$work/err")"
     ((SECONDS < deadline)) || fail "offscreen: did not take its lock"
-    sleep 0.1
+    sleep 0.05
 done
-sleep 1
-kill -0 "$pid" 2>/dev/null || fail "offscreen: ended after start; stderr: $(cat "$work/err")"
+kill -TERM "$pid"
+wait "$pid"
+status=$?
+pid=
+((status == 0)) || fail "offscreen: SIGTERM ended it with status $status; stderr: $(cat "$work/err")"
+[[ -f $work/home/.config/Velmor/Velmor.cfg ]] || fail "offscreen: the close path wrote no settings"
 echo "no_display: passed"
