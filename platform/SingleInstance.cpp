@@ -130,7 +130,8 @@ InstanceCheck LockFileInstance::registerInstance(const QString& identifier) {
         silentSteps = 0;
     }
     return failed(
-        QStringLiteral("cannot take the instance lock %1: it holds no lock that can be read")
+        QStringLiteral("cannot take the instance lock %1: it holds no lock that can be read, "
+                       "and it cannot be removed")
             .arg(FPath));
 }
 

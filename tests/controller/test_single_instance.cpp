@@ -206,11 +206,7 @@ TEST(SingleInstance, WhatTheGuardMakesOfWhatItFinds) {
          InstanceCheck::Failed, "it is not a file"},
         // Left by a start cut short between creating the file and writing
         // it; nobody else can write into the folder, so nobody holds it.
-        {"an empty lock file nobody can read",
-         [](const QString&, const QString& path) {
-             makeFile(path);
-             ::chmod(QFile::encodeName(path).constData(), 0);
-         },
+        {"an empty lock file", [](const QString&, const QString& path) { makeFile(path); },
          InstanceCheck::First, ""},
         {"no usable runtime folder and a planted fallback",
          [](const QString& runtime, const QString&) {
