@@ -37,8 +37,8 @@ TfrmMain::TfrmMain(platform::Desktop& desktop, platform::SingleInstance& unique)
     loadComponents();
     // The single-instance check comes as soon as the components exist: a
     // second copy shows nothing, reads nothing and writes nothing.
-    FFirstInstance = sysUnique.registerInstance(QStringLiteral("102030"));
-    if (!FFirstInstance)
+    FInstance = sysUnique.registerInstance(QStringLiteral("102030"));
+    if (!isFirstInstance())
         return;
     sysTray.show();
     tmrChime->start();

@@ -47,8 +47,10 @@ public:
     TfrmMain(platform::Desktop& desktop, platform::SingleInstance& unique);
     ~TfrmMain() override;
 
-    // False when another Kestrine already runs: this one must end at once.
-    bool isFirstInstance() const { return FFirstInstance; }
+    // False when another Kestrine already runs, or when the single-instance
+    // guard cannot work (instanceCheck says which): this one must end at once.
+    bool isFirstInstance() const { return FInstance.outcome == platform::InstanceCheck::First; }
+    const platform::InstanceCheck& instanceCheck() const { return FInstance; }
     // True once FormClose has completed: the program may end.
     bool closed() const { return FClosed; }
     // The countdown runs: its timer is armed, or a firing is under way (its
@@ -170,7 +172,7 @@ private:
     void TimerStartupStep(TBigIniFile& ini);
 
     platform::Desktop& FDesktop;
-    bool FFirstInstance = false;
+    platform::InstanceCheck FInstance;
     bool FClosed = false;
     // A countdown firing is running its outputs; a Stop during it stays a Stop.
     bool FFiring = false;

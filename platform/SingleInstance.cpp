@@ -1,31 +1,138 @@
 #include "platform/SingleInstance.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLockFile>
-#include <QStandardPaths>
+#include <QThread>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
+
+namespace {
+
+// Whether the runtime folder the session named is one only this user can
+// write into, as the freedesktop base-directory rules require of it.
+bool usableRuntimeDir(const QString& dir, uid_t user) {
+    if (!dir.startsWith(QLatin1Char('/')))
+        return false;
+    struct stat st {};
+    if (::lstat(QFile::encodeName(dir).constData(), &st) != 0)
+        return false;
+    return S_ISDIR(st.st_mode) && st.st_uid == user && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Why a folder is no safe home for this user's lock; empty when it is.
+QString unsafeFolder(const struct stat& st, uid_t user) {
+    if (S_ISLNK(st.st_mode))
+        return QStringLiteral("it is a symbolic link");
+    if (!S_ISDIR(st.st_mode))
+        return QStringLiteral("it is not a folder");
+    if (st.st_uid != user)
+        return QStringLiteral("it belongs to user %1, not to user %2").arg(st.st_uid).arg(user);
+    if ((st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        return QStringLiteral("other users can reach it (mode %1)")
+            .arg(st.st_mode & 07777, 4, 8, QLatin1Char('0'));
+    return {};
+}
+
+QString errnoText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+InstanceCheck failed(const QString& error) {
+    return {InstanceCheck::Failed, error};
+}
+
+} // namespace
+
+LockFolder chooseLockFolder(const QString& runtimeDir, const QString& tempDir, uid_t user) {
+    // A trailing slash would make lstat follow a link.
+    const QString runtime = runtimeDir.isEmpty() ? QString() : QDir::cleanPath(runtimeDir);
+    if (usableRuntimeDir(runtime, user))
+        return {runtime, {}};
+
+    const QString folder =
+        QDir::cleanPath(QDir(tempDir).filePath(QStringLiteral("kestrine-%1").arg(user)));
+    const QByteArray native = QFile::encodeName(folder);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return {{},
+                QStringLiteral("cannot create %1 for the instance lock: %2")
+                    .arg(folder, errnoText(errno))};
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0)
+        return {{},
+                QStringLiteral("cannot use %1 for the instance lock: %2")
+                    .arg(folder, errnoText(errno))};
+    const QString reason = unsafeFolder(st, user);
+    if (!reason.isEmpty())
+        return {{}, QStringLiteral("cannot use %1 for the instance lock: %2").arg(folder, reason)};
+    return {folder, {}};
+}
 
 LockFileInstance::LockFileInstance() = default;
 LockFileInstance::~LockFileInstance() = default;
 
-QString LockFileInstance::lockPath(const QString& identifier) {
-    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::tempPath();
-    return QDir(folder).filePath(QStringLiteral("kestrine-%1.lock").arg(identifier));
-}
+InstanceCheck LockFileInstance::registerInstance(const QString& identifier) {
+    FLock.reset();
+    FPath.clear();
+    const LockFolder folder = chooseLockFolder(QFile::decodeName(qgetenv("XDG_RUNTIME_DIR")),
+                                               QDir::tempPath(), ::geteuid());
+    if (folder.path.isEmpty())
+        return failed(folder.error);
+    FPath = QDir(folder.path).filePath(QStringLiteral("kestrine-%1.lock").arg(identifier));
 
-bool LockFileInstance::registerInstance(const QString& identifier) {
-    FLock = std::make_unique<QLockFile>(lockPath(identifier));
+    auto lock = std::make_unique<QLockFile>(FPath);
     // Never stale by age: a lock is stale only when the process that holds it
     // is gone (crashed, killed), which tryLock checks by the process id and
     // name in the file before it takes the lock over.
-    FLock->setStaleLockTime(0);
-    if (FLock->tryLock(0))
-        return true;
-    FLock.reset();
-    return false;
+    lock->setStaleLockTime(0);
+    // A copy that has just created its lock file writes what it holds into
+    // it at once: a file that still says nothing after this long never will.
+    constexpr int kPatienceSteps = 10;
+    constexpr int kStepMs = 100;
+    int silentSteps = 0;
+    bool removedSilentLock = false;
+    for (int attempt = 0; attempt < 4 * kPatienceSteps; ++attempt) {
+        if (lock->tryLock(0)) {
+            FLock = std::move(lock);
+            return {InstanceCheck::First, {}};
+        }
+        if (lock->error() != QLockFile::LockFailedError)
+            return failed(QStringLiteral("cannot create the instance lock %1: %2")
+                              .arg(FPath, lock->error() == QLockFile::PermissionError
+                                              ? QStringLiteral("permission denied")
+                                              : QStringLiteral("unknown error")));
+        qint64 pid = 0;
+        QString host, application;
+        if (lock->getLockInfo(&pid, &host, &application))
+            return {InstanceCheck::AnotherRunning, {}};
+
+        struct stat st {};
+        if (::lstat(QFile::encodeName(FPath).constData(), &st) != 0)
+            continue; // gone meanwhile: try again
+        if (!S_ISREG(st.st_mode))
+            return failed(
+                QStringLiteral("cannot use the instance lock %1: it is not a file").arg(FPath));
+        if (++silentSteps <= kPatienceSteps) {
+            QThread::msleep(kStepMs);
+            continue;
+        }
+        // An empty or garbled file, left by a start cut short between
+        // creating and writing it (a power cut). Nobody else can write into
+        // this user's lock folder, so no running Kestrine holds it.
+        if (removedSilentLock || !lock->removeStaleLockFile())
+            break;
+        removedSilentLock = true;
+        silentSteps = 0;
+    }
+    return failed(
+        QStringLiteral("cannot take the instance lock %1: it holds no lock that can be read, "
+                       "and it cannot be removed")
+            .arg(FPath));
 }
 
 } // namespace platform

@@ -4,32 +4,60 @@
 #include <QString>
 
 #include <memory>
+#include <sys/types.h>
 
 class QLockFile;
 
 namespace platform {
 
+// What registering under an identifier found.
+struct InstanceCheck {
+    enum Outcome {
+        First,          // this process holds the identifier now
+        AnotherRunning, // another running process of this user holds it
+        Failed,         // the guard cannot work here; error says why
+    };
+    Outcome outcome = Failed;
+    QString error; // one line, for Failed only
+};
+
 class SingleInstance {
 public:
     virtual ~SingleInstance() = default;
-    // Registers this process under the identifier; false when another running
-    // process holds it.
-    virtual bool registerInstance(const QString& identifier) = 0;
+    // Registers this process under the identifier.
+    virtual InstanceCheck registerInstance(const QString& identifier) = 0;
 };
 
-// A lock file named after the identifier in $XDG_RUNTIME_DIR (else the
-// temporary folder). The lock dies with its process, so a crashed or killed
-// Kestrine never blocks the next start.
+// A folder for per-user locks, or why there is none.
+struct LockFolder {
+    QString path; // empty when no folder can be used
+    QString error;
+};
+
+// The folder for the locks of the given user: runtimeDir when it is an
+// absolute path to a real folder of that user which nobody else may write
+// into; else <tempDir>/kestrine-<user>, made with mode 0700 when missing. A
+// fallback folder is used only when it is a real folder (not a link) of that
+// user that nobody else can reach; else the answer is an error, because any
+// other user could plant or hold a lock there.
+LockFolder chooseLockFolder(const QString& runtimeDir, const QString& tempDir, uid_t user);
+
+// A lock file named after the identifier in this user's lock folder (see
+// chooseLockFolder; $XDG_RUNTIME_DIR, else the temporary folder). The lock
+// dies with its process, so a crashed or killed Kestrine never blocks the
+// next start.
 class LockFileInstance : public SingleInstance {
 public:
     LockFileInstance();
     ~LockFileInstance() override;
-    bool registerInstance(const QString& identifier) override;
-    // Where the lock for an identifier lives.
-    static QString lockPath(const QString& identifier);
+    InstanceCheck registerInstance(const QString& identifier) override;
+    // The lock file the last registration used (empty before, or when no
+    // lock folder could be used).
+    QString path() const { return FPath; }
 
 private:
     std::unique_ptr<QLockFile> FLock;
+    QString FPath;
 };
 
 } // namespace platform

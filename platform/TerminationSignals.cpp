@@ -1,6 +1,11 @@
 #include "platform/TerminationSignals.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QSocketNotifier>
+#include <QTimer>
+#include <QWidget>
 
 #include <cerrno>
 #include <csignal>
@@ -54,6 +59,43 @@ TerminationSignals::~TerminationSignals() {
             ::close(fd);
         fd = -1;
     }
+}
+
+StartupTermination::StartupTermination(QObject* parent) : QObject(parent) {}
+
+StartupTermination::~StartupTermination() {
+    if (FSignal != 0 && qApp)
+        qApp->removeEventFilter(this);
+}
+
+void StartupTermination::request(int signalNumber) {
+    if (FSignal != 0)
+        return;
+    FSignal = signalNumber;
+    qApp->installEventFilter(this);
+    if (QWidget* window = QApplication::activeModalWidget())
+        dismiss(window);
+}
+
+void StartupTermination::dismiss(QWidget* window) {
+    if (auto* dialog = qobject_cast<QDialog*>(window))
+        dialog->reject();
+    else
+        window->close();
+}
+
+bool StartupTermination::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto* window = static_cast<QWidget*>(watched);
+        // Shown, but its own event loop has not started yet: dismiss it
+        // from within that loop.
+        if (window->isWindow() && window->isModal())
+            QTimer::singleShot(0, window, [window] {
+                if (window->isVisible())
+                    dismiss(window);
+            });
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace platform

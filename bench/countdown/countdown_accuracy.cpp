@@ -98,7 +98,9 @@ private:
 
 class AlwaysFirst : public platform::SingleInstance {
 public:
-    bool registerInstance(const QString&) override { return true; }
+    platform::InstanceCheck registerInstance(const QString&) override {
+        return {platform::InstanceCheck::First, {}};
+    }
 };
 
 } // namespace

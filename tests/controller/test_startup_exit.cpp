@@ -9,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QLockFile>
 #include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <csignal>
 #include <sys/wait.h>
@@ -158,27 +160,48 @@ TEST_F(ControllerTest, AFailedSaveAtExitIsReportedAndTheProgramGoesOn) {
     EXPECT_TRUE(settings().startsWith("[Timer]\r\nTimer=45000\r\n"));
 }
 
-TEST_F(ControllerTest, ASecondInstanceReadsNothingWritesNothingShowsNothing) {
-    unique.othersRunning = true;
-    TfrmMain& m = start();
-    EXPECT_FALSE(m.isFirstInstance());
-    EXPECT_EQ(unique.identifier, "102030");
-    EXPECT_TRUE(m.Options.ConfigFile.empty());
-    EXPECT_FALSE(QDir(settingsFolder()).exists());
-    EXPECT_FALSE(desk.trayIcon.visible());
-    EXPECT_FALSE(m.tmrChime->isActive());
-    EXPECT_TRUE(desk.log.isEmpty());
+TEST_F(ControllerTest, ASecondInstanceOrAFailedGuardReadsNothingWritesNothingShowsNothing) {
+    struct Case {
+        const char* name;
+        bool othersRunning;
+        QString failure;
+        platform::InstanceCheck::Outcome outcome;
+    };
+    const Case cases[] = {
+        {"another copy runs", true, {}, platform::InstanceCheck::AnotherRunning},
+        {"the lock cannot be used", false, "lock trouble", platform::InstanceCheck::Failed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        unique.othersRunning = c.othersRunning;
+        unique.failure = c.failure;
+        TfrmMain& m = start();
+        EXPECT_FALSE(m.isFirstInstance());
+        EXPECT_EQ(m.instanceCheck().outcome, c.outcome);
+        EXPECT_EQ(m.instanceCheck().error, c.failure);
+        EXPECT_EQ(unique.identifier, "102030");
+        EXPECT_TRUE(m.Options.ConfigFile.empty());
+        EXPECT_FALSE(QDir(settingsFolder()).exists());
+        EXPECT_FALSE(desk.trayIcon.visible());
+        EXPECT_FALSE(m.tmrChime->isActive());
+        EXPECT_TRUE(desk.log.isEmpty());
+    }
 }
 
 TEST_F(ControllerTest, TheLockAdmitsOneInstanceAndSurvivesAKill) {
+    using platform::InstanceCheck;
     qputenv("XDG_RUNTIME_DIR", dir.path().toUtf8());
     const QString id = QStringLiteral("lock-test");
+    QString lockPath;
     {
         platform::LockFileInstance first;
         platform::LockFileInstance second;
-        ASSERT_TRUE(first.registerInstance(id));
-        EXPECT_FALSE(second.registerInstance(id));
-        EXPECT_TRUE(platform::LockFileInstance::lockPath(id).startsWith(dir.path()));
+        ASSERT_EQ(first.registerInstance(id).outcome, InstanceCheck::First);
+        const InstanceCheck check = second.registerInstance(id);
+        EXPECT_EQ(check.outcome, InstanceCheck::AnotherRunning);
+        EXPECT_TRUE(check.error.isEmpty());
+        lockPath = first.path();
+        EXPECT_EQ(lockPath, dir.path() + "/kestrine-lock-test.lock");
     }
     // A holder killed with SIGKILL leaves its lock file behind; it must not
     // block the next start.
@@ -188,7 +211,7 @@ TEST_F(ControllerTest, TheLockAdmitsOneInstanceAndSurvivesAKill) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         platform::LockFileInstance holder;
-        const char ok = holder.registerInstance(id) ? '1' : '0';
+        const char ok = holder.registerInstance(id).outcome == InstanceCheck::First ? '1' : '0';
         [[maybe_unused]] auto n = write(ready[1], &ok, 1);
         pause();
         _exit(0);
@@ -197,12 +220,12 @@ TEST_F(ControllerTest, TheLockAdmitsOneInstanceAndSurvivesAKill) {
     ASSERT_EQ(read(ready[0], &ok, 1), 1);
     ASSERT_EQ(ok, '1');
     platform::LockFileInstance whileAlive;
-    EXPECT_FALSE(whileAlive.registerInstance(id));
+    EXPECT_EQ(whileAlive.registerInstance(id).outcome, InstanceCheck::AnotherRunning);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
-    EXPECT_TRUE(QFile::exists(platform::LockFileInstance::lockPath(id)));
+    EXPECT_TRUE(QFile::exists(lockPath));
     platform::LockFileInstance afterKill;
-    EXPECT_TRUE(afterKill.registerInstance(id));
+    EXPECT_EQ(afterKill.registerInstance(id).outcome, InstanceCheck::First);
     close(ready[0]);
     close(ready[1]);
     qunsetenv("XDG_RUNTIME_DIR");
@@ -221,6 +244,37 @@ TEST(TerminationSignals, EachSignalArrivesOnTheEventLoop) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         EXPECT_EQ(received, signalNumber);
     }
+}
+
+// Start-up may wait in a message box (the report of a settings file it could
+// not read). A termination then must get start-up going again, so that the
+// close path can run: the box open now is dismissed, and so is any that
+// start-up opens afterwards.
+TEST(TerminationSignals, ATerminationDuringStartUpDismissesItsMessageBoxes) {
+    platform::TerminationSignals terminations;
+    platform::StartupTermination startup;
+    QObject::connect(&terminations, &platform::TerminationSignals::terminationRequested, &startup,
+                     &platform::StartupTermination::request);
+    bool stuck = false;
+    const auto exec = [&stuck](QMessageBox& box) {
+        // Only a box left open reaches this.
+        QTimer::singleShot(10000, &box, [&stuck, &box] {
+            stuck = true;
+            box.done(QMessageBox::Ok);
+        });
+        box.exec();
+    };
+
+    QMessageBox open(QMessageBox::Critical, "Kestrine", "cannot read", QMessageBox::Ok);
+    QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+    exec(open);
+    EXPECT_FALSE(stuck);
+    EXPECT_TRUE(startup.requested());
+    EXPECT_FALSE(open.isVisible());
+
+    QMessageBox later(QMessageBox::Critical, "Kestrine", "cannot read", QMessageBox::Ok);
+    exec(later);
+    EXPECT_FALSE(stuck);
 }
 
 TEST_F(ControllerTest, TheMenuHoldsTheActionsInOrder) {

@@ -251,12 +251,14 @@ e2e_write_settings() {
 }
 
 # Starts Kestrine in the background; E2E_KPID is its process id. Its output
-# goes to $E2E_DIR/kestrine-N.out and .err, N counting the starts.
+# goes to $E2E_DIR/kestrine-N.out and .err, N counting the starts. Arguments,
+# if any, are a command that runs Kestrine by exec (prlimit ... --), so that
+# E2E_KPID stays Kestrine's own.
 e2e_start_kestrine() {
     [[ -x ${KESTRINE:-} ]] || e2e_fail "KESTRINE does not name the program"
     E2E_KRUNS=$((${E2E_KRUNS:-0} + 1))
     E2E_KERR=$E2E_DIR/kestrine-$E2E_KRUNS.err
-    "$KESTRINE" >"$E2E_DIR/kestrine-$E2E_KRUNS.out" 2>"$E2E_KERR" &
+    "$@" "$KESTRINE" >"$E2E_DIR/kestrine-$E2E_KRUNS.out" 2>"$E2E_KERR" &
     E2E_KPID=$!
     E2E_PIDS+=("$E2E_KPID")
     e2e_log "started Kestrine, pid $E2E_KPID"

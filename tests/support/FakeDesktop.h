@@ -99,10 +99,15 @@ public:
 class FakeInstance : public platform::SingleInstance {
 public:
     bool othersRunning = false;
+    QString failure; // non-empty: the guard fails with this text
     QString identifier;
-    bool registerInstance(const QString& id) override {
+    platform::InstanceCheck registerInstance(const QString& id) override {
         identifier = id;
-        return !othersRunning;
+        if (!failure.isEmpty())
+            return {platform::InstanceCheck::Failed, failure};
+        return {othersRunning ? platform::InstanceCheck::AnotherRunning
+                              : platform::InstanceCheck::First,
+                {}};
     }
 };
 

@@ -1,0 +1,112 @@
+#include "platform/GraphicalSession.h"
+
+#include <optional>
+
+#include <xcb/xcb.h>
+
+namespace platform {
+
+namespace {
+
+QString needsSession(const QString& reason) {
+    return reason + QStringLiteral("; Kestrine needs a graphical session");
+}
+
+QString cannotConnect(const QByteArray& display) {
+    // One line, whatever the variable holds.
+    return needsSession(QStringLiteral("cannot connect to the X display \"%1\"")
+                            .arg(QString::fromLocal8Bit(display).simplified()));
+}
+
+} // namespace
+
+SessionChoice chooseSession(const QByteArrayList& arguments, const SessionEnvironment& env,
+                            const XProbe& xReachable) {
+    QByteArray requested = env.qpaPlatform.trimmed();
+    QByteArray display = env.display;
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        QByteArray option = arguments[i];
+        if (option.startsWith("--"))
+            option.remove(0, 1);
+        if (option == "-platform")
+            requested = arguments[++i].trimmed();
+        else if (option == "-display")
+            display = arguments[++i];
+    }
+
+    std::optional<bool> xAnswered;
+    const auto xOk = [&] {
+        if (display.isEmpty())
+            return false;
+        if (!xAnswered)
+            xAnswered = xReachable(display);
+        return *xAnswered;
+    };
+    const bool waylandSet = !env.waylandDisplay.isEmpty();
+    const QString noSession = display.isEmpty() && !waylandSet
+                                  ? QStringLiteral("no graphical session (DISPLAY and "
+                                                   "WAYLAND_DISPLAY are not set); Kestrine "
+                                                   "needs one")
+                                  : QString();
+
+    if (requested.isEmpty()) {
+        if (!noSession.isEmpty())
+            return {{}, noSession};
+        if (xOk()) {
+            const bool waylandSession = waylandSet || env.sessionType == "wayland";
+            return {waylandSession ? QByteArray("xcb") : QByteArray(), {}};
+        }
+        if (waylandSet)
+            return {QByteArray("wayland"), {}};
+        return {{}, cannotConnect(display)};
+    }
+
+    // A list of platforms separated by ";" is tried in order, each with its
+    // options after a ":". When none works, an X display that was named but
+    // did not answer says more than a variable that is not set.
+    QString notSet;
+    QString noAnswer;
+    for (const QByteArray& entry : requested.split(';')) {
+        const QByteArray name = entry.split(':').constFirst().trimmed();
+        if (name.isEmpty())
+            continue;
+        if (name == "xcb") {
+            if (display.isEmpty())
+                notSet = needsSession(QStringLiteral("no X display (DISPLAY is not set)"));
+            else if (!xOk())
+                noAnswer = cannotConnect(display);
+            else
+                return {};
+        } else if (name.startsWith("wayland")) {
+            if (!waylandSet)
+                notSet =
+                    needsSession(QStringLiteral("no Wayland display (WAYLAND_DISPLAY is not set)"));
+            else
+                return {};
+        } else {
+            return {};
+        }
+    }
+    if (!noSession.isEmpty())
+        return {{}, noSession};
+    return {{}, noAnswer.isEmpty() ? notSet : noAnswer};
+}
+
+QString prepareGraphicalSession(int argc, char** argv) {
+    QByteArrayList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QByteArray(argv[i]);
+    const SessionEnvironment env{qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"),
+                                 qgetenv("WAYLAND_DISPLAY"), qgetenv("XDG_SESSION_TYPE")};
+    const SessionChoice choice = chooseSession(arguments, env, [](const QByteArray& display) {
+        xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
+        const bool reached = xcb_connection_has_error(connection) == 0;
+        xcb_disconnect(connection);
+        return reached;
+    });
+    if (!choice.platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", choice.platform);
+    return choice.problem;
+}
+
+} // namespace platform
