@@ -1,5 +1,7 @@
 #include "app/TApplication.h"
 
+#include "app/BuildInfo.h"
+
 #include <QEvent>
 #include <QMessageBox>
 
@@ -9,6 +11,7 @@
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("Kestrine");
     setOrganizationName("Velmor");
+    setDesktopFileName(QStringLiteral(KESTRINE_APP_ID));
     // A tray program: closing an alert or a floating window never ends it.
     setQuitOnLastWindowClosed(false);
 }
