@@ -1,5 +1,5 @@
 # Kestrine at home on a Linux desktop: its identity (application id, version,
-# web address) in one place, its icons and desktop files.
+# web address) in one place, its own chime, its icons and desktop files.
 # Included from the top-level CMakeLists.txt once kestrine_core and kestrine
 # exist.
 
@@ -17,6 +17,11 @@ if(NOT KESTRINE_HOMEPAGE MATCHES "^https?://[A-Za-z0-9._~:/?#@!$'()*+,;=%-]+/$")
                         "without spaces, quotes, < > or &: ${KESTRINE_HOMEPAGE}")
 endif()
 
+# Data files are found relative to the program, so an installed tree can move.
+set(KESTRINE_DATA_DIR "${CMAKE_INSTALL_DATADIR}/kestrine")
+file(RELATIVE_PATH KESTRINE_DATA_FROM_BINARY
+    "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_PREFIX}/${KESTRINE_DATA_DIR}")
+
 set(KESTRINE_GENERATED "${CMAKE_BINARY_DIR}/generated")
 configure_file(${CMAKE_SOURCE_DIR}/app/BuildInfo.h.in
                ${KESTRINE_GENERATED}/app/BuildInfo.h @ONLY)
@@ -29,6 +34,19 @@ set(KESTRINE_METAINFO_FILE "${KESTRINE_DESKTOP_DIR}/${KESTRINE_APP_ID}.metainfo.
 configure_file(${CMAKE_SOURCE_DIR}/resources/kestrine.desktop.in ${KESTRINE_DESKTOP_FILE} @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/resources/kestrine.metainfo.xml.in ${KESTRINE_METAINFO_FILE}
                @ONLY)
+
+# The default chime lies beside the program in the build tree
+# (the program's path + ".wav"), and in the data folder once installed.
+add_executable(make_chime ${CMAKE_SOURCE_DIR}/tools/make_chime.cpp)
+set_target_properties(make_chime PROPERTIES AUTOMOC OFF AUTOUIC OFF)
+set(KESTRINE_CHIME "${CMAKE_BINARY_DIR}/kestrine.wav")
+add_custom_command(OUTPUT ${KESTRINE_CHIME}
+    COMMAND make_chime ${KESTRINE_CHIME}
+    DEPENDS make_chime
+    COMMENT "Making the chime kestrine.wav"
+    VERBATIM)
+add_custom_target(kestrine_chime ALL DEPENDS ${KESTRINE_CHIME})
+add_dependencies(kestrine kestrine_chime)
 
 # PNG sizes of the SVG icon for the hicolor theme, rendered at build time.
 set(KESTRINE_ICON_SVG "${CMAKE_SOURCE_DIR}/resources/icons/kestrine.svg")
