@@ -34,6 +34,9 @@ set(KESTRINE_METAINFO_FILE "${KESTRINE_DESKTOP_DIR}/${KESTRINE_APP_ID}.metainfo.
 configure_file(${CMAKE_SOURCE_DIR}/resources/kestrine.desktop.in ${KESTRINE_DESKTOP_FILE} @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/resources/kestrine.metainfo.xml.in ${KESTRINE_METAINFO_FILE}
                @ONLY)
+# The login entry is written from the same desktop entry.
+qt_add_resources(kestrine_core kestrine_desktop_entry PREFIX "/desktop"
+    BASE ${KESTRINE_DESKTOP_DIR} FILES ${KESTRINE_DESKTOP_FILE})
 
 # The default chime lies beside the program in the build tree
 # (the program's path + ".wav"), and in the data folder once installed.
