@@ -1,5 +1,6 @@
 # Kestrine at home on a Linux desktop: its identity (application id, version,
-# web address) in one place, its own chime, its icons and desktop files.
+# web address) in one place, its own chime, its icons and desktop files, what
+# `cmake --install` puts where, and the Debian package (`cpack -G DEB`).
 # Included from the top-level CMakeLists.txt once kestrine_core and kestrine
 # exist.
 
@@ -10,6 +11,8 @@ include(GNUInstallDirs)
 set(KESTRINE_APP_ID "org.velmor.Kestrine")
 set(KESTRINE_HOMEPAGE "https://www.velmor.org/kestrine/" CACHE STRING
     "The maker's web address, ending in /: shown by the about box, named by the package")
+set(KESTRINE_MAINTAINER "The Kestrine developers <kestrine@velmor.org>" CACHE STRING
+    "Maintainer of the Debian package, as \"Name <address>\"")
 
 # The address lands in C++ strings, XML and package fields: keep it a plain URL.
 if(NOT KESTRINE_HOMEPAGE MATCHES "^https?://[A-Za-z0-9._~:/?#@!$'()*+,;=%-]+/$")
@@ -69,3 +72,56 @@ add_custom_command(OUTPUT ${KESTRINE_ICON_PNGS}
     COMMENT "Rendering the application icon"
     VERBATIM)
 add_custom_target(kestrine_icons ALL DEPENDS ${KESTRINE_ICON_PNGS})
+
+# ---------------------------------------------------------------------------
+# Installing: the program and what the desktop looks for. Tests, benchmarks
+# and the tools above stay in the build tree.
+
+install(TARGETS kestrine RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${KESTRINE_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${KESTRINE_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${KESTRINE_ICON_SVG}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${KESTRINE_APP_ID}.svg)
+foreach(size ${KESTRINE_ICON_SIZES})
+    install(FILES ${KESTRINE_ICON_DIR}/${size}x${size}/apps/${KESTRINE_APP_ID}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+install(FILES ${KESTRINE_CHIME} DESTINATION ${KESTRINE_DATA_DIR})
+install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kestrine)
+
+# ---------------------------------------------------------------------------
+# The Debian package: `cpack -G DEB` in the build folder.
+
+set(CPACK_GENERATOR "DEB")
+set(CPACK_PACKAGE_NAME "kestrine")
+set(CPACK_PACKAGE_VENDOR "The Kestrine developers")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_CONTACT "${KESTRINE_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "repeating countdown, hourly chime and daily alarm in the tray")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Kestrine sits in the system tray and keeps time for you: a repeating
+countdown that alerts you when its period has run out and starts again, an
+hourly chime, a daily alarm, and two small always-on-top windows, a timer and
+a clock. It works on KDE Plasma, GNOME with a tray extension, Xfce and any
+X11 desktop with a system tray.")
+set(CPACK_RESOURCE_FILE_LICENSE "${CMAKE_SOURCE_DIR}/LICENSE")
+set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KESTRINE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
+set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KESTRINE_HOMEPAGE}")
+# dpkg-shlibdeps names the libraries the program links. What Qt loads at
+# run time comes with them on Debian 12: the xcb platform plugin with
+# libqt6gui6, the SVG icon engine and image plugin with libqt6svg6 (which the
+# program links too). QSoundEffect decodes WAV itself and plays through
+# PulseAudio inside libqt6multimedia6 (no GStreamer or FFmpeg plugin is loaded
+# for it), so it wants a PulseAudio server, PipeWire's or the classic one;
+# without one the sounds are silent and nothing else changes. The seven-segment
+# face of the floating windows is only recommended: they fall back to monospace.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dseg, pipewire-pulse | pulseaudio")
+include(CPack)
