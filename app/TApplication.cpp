@@ -1,5 +1,6 @@
 #include "app/TApplication.h"
 
+#include "app/BuildInfo.h"
 #include "app/Components.h"
 
 #include <QEvent>
@@ -11,6 +12,7 @@
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("Kestrine");
     setOrganizationName("Velmor");
+    setDesktopFileName(QStringLiteral(KESTRINE_APP_ID));
     // A tray program: closing an alert or a floating window never ends it.
     setQuitOnLastWindowClosed(false);
 }

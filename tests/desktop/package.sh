@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build tree, unpacks it into a scratch
+# root and checks that everything lies where the desktop looks for it and that
+# the package declares what Kestrine needs at run time.
+#   package.sh BUILD_DIR APP_ID VERSION
+set -euo pipefail
+build=$1 id=$2 version=$3
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/kestrine-deb.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+fail() {
+    echo "FAILED: $*" >&2
+    failures=$((failures + 1))
+}
+
+if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1; then
+    cat "$scratch/cpack.log" >&2
+    echo "FAILED: cpack" >&2
+    exit 1
+fi
+debs=("$scratch"/out/*.deb)
+if [[ ${#debs[@]} -ne 1 || ! -f ${debs[0]} ]]; then
+    echo "FAILED: cpack made ${#debs[@]} packages: ${debs[*]}" >&2
+    exit 1
+fi
+deb=${debs[0]}
+[[ $(basename "$deb") == "kestrine_${version}_$(dpkg --print-architecture).deb" ]] ||
+    fail "package file name $(basename "$deb")"
+
+root=$scratch/root
+dpkg -x "$deb" "$root"
+expected=(
+    usr/bin/kestrine
+    "usr/share/applications/$id.desktop"
+    "usr/share/metainfo/$id.metainfo.xml"
+    "usr/share/icons/hicolor/scalable/apps/$id.svg"
+    usr/share/kestrine/kestrine.wav
+    usr/share/doc/kestrine/LICENSE
+)
+for size in 16 22 24 32 48 64 128 256; do
+    expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
+done
+for f in "${expected[@]}"; do
+    [[ -f $root/$f ]] || fail "missing /$f"
+done
+[[ -x $root/usr/bin/kestrine ]] || fail "/usr/bin/kestrine is not executable"
+# Only the program and its data: no tests, benchmarks or build tools.
+extra=$(cd "$root" && find . -type f | sed 's|^\./||' | sort |
+    comm -23 - <(printf '%s\n' "${expected[@]}" | sort))
+[[ -z $extra ]] || fail "files that do not belong in the package:"$'\n'"$extra"
+cmp -s "$build/kestrine.wav" "$root/usr/share/kestrine/kestrine.wav" ||
+    fail "the packaged chime differs from the built one"
+for size in 16 256; do
+    png=$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
+    [[ $(identify -format '%wx%h' "$png" 2>/dev/null) == "${size}x${size}" ]] ||
+        fail "$png is not a ${size}x${size} picture"
+done
+
+info=$(dpkg-deb -I "$deb")
+field() { sed -n "s/^ $1: //p" <<<"$info"; }
+[[ $(field Package) == kestrine ]] || fail "Package: $(field Package)"
+[[ $(field Version) == "$version" ]] || fail "Version: $(field Version)"
+[[ $(field Section) == utils ]] || fail "Section: $(field Section)"
+[[ -n $(field Maintainer) ]] || fail "no Maintainer"
+[[ -n $(field Homepage) ]] || fail "no Homepage"
+[[ $info == *" Description: "*$'\n'"  "* ]] || fail "no long description"
+depends=$(field Depends)
+# Whether the relation list holds the package, alone or as an alternative.
+has() { tr ',|' '\n\n' <<<"$1" | sed 's/(.*//; s/^ *//; s/ *$//' | grep -qxF "$2"; }
+# The Qt libraries and the C++ runtime; libqt6gui6 and libqt6svg6 also carry
+# the plugins Qt loads at run time (the xcb platform, the SVG icons).
+for pkg in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libqt6dbus6 libqt6svg6 \
+    libstdc++6; do
+    has "$depends" "$pkg" || fail "Depends lacks $pkg: $depends"
+done
+for pkg in fonts-dseg pipewire-pulse pulseaudio; do
+    has "$(field Recommends)" "$pkg" || fail "Recommends lacks $pkg: $(field Recommends)"
+done
+
+if ((failures)); then
+    echo "$info" >&2
+    exit 1
+fi
+echo "ok: $(basename "$deb")"
