@@ -102,6 +102,12 @@ public:
     void NotifyWarning(const QString& Title, const QString& Msg);
     void PlaySoundFile(const QString& FileName);
     void LaunchFile(const QString& Path);
+    // The outputs a scheduler's settings section names: its Sound, played
+    // when that file exists, and its Launch, opened always or only when a
+    // file of that name exists.
+    enum class TLaunchWhen { Always, FileExists };
+    void PlaySoundSetting(TBigIniFile& ini, const char* section, const char* def);
+    void LaunchSetting(TBigIniFile& ini, const char* section, const char* def, TLaunchWhen when);
 
     // The close path shared by Exit, the termination signals and the end of
     // the desktop session. Returns true when the program may end. Without

@@ -28,9 +28,7 @@ void TfrmMain::tmrAlarmTimer(QObject* /*Sender*/) {
     // message no balloon; where they fill them, a missing key reads "Alarm!".
     using namespace cfg;
     TBigIniFile ini(Options.ConfigFile);
-    const QString sound = ReadText(ini, sAlarm, kSound, alarm::Sound);
-    if (!sound.isEmpty() && FDesktop.fileExists(sound))
-        PlaySoundFile(sound);
+    PlaySoundSetting(ini, sAlarm, alarm::Sound);
     const QString title = ReadText(ini, sAlarm, kTitle, alarm::TitleGate);
     if (!title.isEmpty())
         FDesktop.showAlert(title, ReadText(ini, sAlarm, kMessage, alarm::MessageText));
@@ -38,7 +36,5 @@ void TfrmMain::tmrAlarmTimer(QObject* /*Sender*/) {
         NotifyWarning(ReadText(ini, sAlarm, kTitle, alarm::TitleText),
                       ReadText(ini, sAlarm, kMessage, alarm::MessageText));
     // Any value is handed to the desktop: a file, missing or not, or a web address.
-    const QString launch = ReadText(ini, sAlarm, kLaunch, alarm::Launch);
-    if (!launch.isEmpty())
-        LaunchFile(launch);
+    LaunchSetting(ini, sAlarm, alarm::Launch, TLaunchWhen::Always);
 }

@@ -26,13 +26,9 @@ void TfrmMain::tmrChimeTimer(QObject* /*Sender*/) {
     // Read afresh at every chime, so a changed sound or file counts at once.
     using namespace cfg;
     TBigIniFile ini(Options.ConfigFile);
-    const QString sound = ReadText(ini, sChime, kSound, chime::Sound);
-    if (!sound.isEmpty() && FDesktop.fileExists(sound))
-        PlaySoundFile(sound);
+    PlaySoundSetting(ini, sChime, chime::Sound);
     // Any value is handed to the desktop: a file, missing or not, or a web address.
-    const QString launch = ReadText(ini, sChime, kLaunch, chime::Launch);
-    if (!launch.isEmpty())
-        LaunchFile(launch);
+    LaunchSetting(ini, sChime, chime::Launch, TLaunchWhen::Always);
     if (FChimeNotifier)
         NotifyWarning(QStringLiteral("Chime"),
                       QStringLiteral("Chime on the hour: ") + hourText + QStringLiteral(":00"));

@@ -97,12 +97,9 @@ void TfrmMain::tmrMainTimer(QObject* /*Sender*/) {
     const QString message = ReadText(ini, sTimer, kMessage, expiry::Message);
     if (ini.ReadBool(sTimer, kShowNotifier, expiry::ShowNotifier))
         NotifyWarning(title, message);
-    const QString sound = ReadText(ini, sTimer, kSound, expiry::Sound);
-    if (!sound.isEmpty() && FDesktop.fileExists(sound))
-        PlaySoundFile(sound);
-    const QString launch = ReadText(ini, sTimer, kLaunch, expiry::Launch);
-    if (!launch.isEmpty() && FDesktop.fileExists(launch))
-        LaunchFile(launch);
+    PlaySoundSetting(ini, sTimer, expiry::Sound);
+    // Only a file that exists: never a web address.
+    LaunchSetting(ini, sTimer, expiry::Launch, TLaunchWhen::FileExists);
     if (ini.ReadBool(sTimer, kShowMessage, expiry::ShowMessage))
         FDesktop.showAlert(title, message);
 }

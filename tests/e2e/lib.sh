@@ -265,6 +265,26 @@ e2e_start_kestrine() {
 }
 
 # --------------------------------------------------------------------------
+# Kestrine's windows
+
+# e2e_window TITLE: the visible window of the Kestrine started last whose
+# title is exactly TITLE.
+e2e_window() {
+    local w
+    for w in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+        [[ $(xdotool getwindowpid "$w" 2>/dev/null) == "$E2E_KPID" ]] && echo "$w" && return 0
+    done
+    return 1
+}
+
+# e2e_position WINDOW: "X,Y" of the window's top-left corner on the screen.
+e2e_position() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    echo "$X,$Y"
+}
+
+# --------------------------------------------------------------------------
 # The XEmbed tray
 
 # The windows of process PID docked in trayer's panel, one id a line.

@@ -19,30 +19,17 @@ Window=1
 Top=5000
 Left=-4000'
 
-window_named() {
-    local w
-    for w in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-        [[ $(xdotool getwindowpid "$w" 2>/dev/null) == "$E2E_KPID" ]] && echo "$w" && return 0
-    done
-    return 1
-}
-position() {
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    echo "$X,$Y"
-}
-
 e2e_step "the timer window opens at its stored place in screen pixels"
 e2e_start_kestrine
-e2e_wait_for 15 "the timer window" window_named Timer
-t=$(window_named Timer)
+e2e_wait_for 15 "the timer window" e2e_window Timer
+t=$(e2e_window Timer)
 sleep 0.5
-[[ $(position "$t") == 200,100 ]] || e2e_fail "timer window at $(position "$t"), not 200,100"
+[[ $(e2e_position "$t") == 200,100 ]] || e2e_fail "timer window at $(e2e_position "$t"), not 200,100"
 
 e2e_step "a clock stored off every screen opens at the middle of the screen"
-e2e_wait_for 15 "the clock window" window_named Clock
-c=$(window_named Clock)
-[[ $(position "$c") == 960,540 ]] || e2e_fail "clock window at $(position "$c"), not 960,540"
+e2e_wait_for 15 "the clock window" e2e_window Clock
+c=$(e2e_window Clock)
+[[ $(e2e_position "$c") == 960,540 ]] || e2e_fail "clock window at $(e2e_position "$c"), not 960,540"
 told=$(grep -c "clock window's place (-4000, 5000) is off every screen" "$E2E_KERR")
 ((told == 1)) || e2e_fail "expected one line about the clock's place on stderr: $(cat "$E2E_KERR")"
 e2e_screenshot scaled >/dev/null
@@ -54,8 +41,8 @@ for i in 1 2 3 4 5 6 7 8 9 10; do
     sleep 0.05
 done
 xdotool mouseup 1
-moved_to() { [[ $(position "$t") == "$1" ]]; }
-e2e_wait_for 5 "the window to follow the mouse to 250,130 (it is at $(position "$t"))" \
+moved_to() { [[ $(e2e_position "$t") == "$1" ]]; }
+e2e_wait_for 5 "the window to follow the mouse to 250,130 (it is at $(e2e_position "$t"))" \
     moved_to 250,130
 kill -TERM "$E2E_KPID"
 e2e_wait_exit "$E2E_KPID" 15
@@ -65,7 +52,7 @@ grep -q $'^Left=250\r$' "$E2E_SETTINGS" || e2e_fail "Timer/Left not saved as 250
 
 e2e_step "the next start puts it back there"
 e2e_start_kestrine
-e2e_wait_for 15 "the timer window after the restart" window_named Timer
-t=$(window_named Timer)
+e2e_wait_for 15 "the timer window after the restart" e2e_window Timer
+t=$(e2e_window Timer)
 sleep 0.5
-[[ $(position "$t") == 250,130 ]] || e2e_fail "restored at $(position "$t"), not 250,130"
+[[ $(e2e_position "$t") == 250,130 ]] || e2e_fail "restored at $(e2e_position "$t"), not 250,130"

@@ -13,28 +13,12 @@ Window=1
 Top=100
 Left=200'
 
-# The timer window of the Kestrine running now.
-timer_window() {
-    local w
-    for w in $(xdotool search --onlyvisible --name '^Timer$' 2>/dev/null); do
-        [[ $(xdotool getwindowpid "$w" 2>/dev/null) == "$E2E_KPID" ]] && echo "$w" && return 0
-    done
-    return 1
-}
-
-# "X,Y" of the window's top-left corner on the screen.
-position() {
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    echo "$X,$Y"
-}
-
 e2e_step "the window opens at the stored place"
 e2e_start_kestrine
-e2e_wait_for 15 "the timer window" timer_window
-w=$(timer_window)
+e2e_wait_for 15 "the timer window" e2e_window Timer
+w=$(e2e_window Timer)
 sleep 0.5
-[[ $(position "$w") == 200,100 ]] || e2e_fail "timer window at $(position "$w"), not 200,100"
+[[ $(e2e_position "$w") == 200,100 ]] || e2e_fail "timer window at $(e2e_position "$w"), not 200,100"
 e2e_screenshot opened >/dev/null
 
 e2e_step "dragging the time display moves the window"
@@ -46,15 +30,15 @@ for i in 1 2 3 4 5 6 7 8 9 10; do
     sleep 0.05
 done
 xdotool mouseup 1
-moved_to() { [[ $(position "$w") == "$1" ]]; }
-e2e_wait_for 5 "the window to follow the mouse to 250,130 (it is at $(position "$w"))" \
+moved_to() { [[ $(e2e_position "$w") == "$1" ]]; }
+e2e_wait_for 5 "the window to follow the mouse to 250,130 (it is at $(e2e_position "$w"))" \
     moved_to 250,130
 e2e_screenshot dragged >/dev/null
 
 e2e_step "a move with no button held does not drag"
 xdotool mousemove_relative -- 20 20
 sleep 0.5
-[[ $(position "$w") == 250,130 ]] || e2e_fail "the window moved without a button: $(position "$w")"
+[[ $(e2e_position "$w") == 250,130 ]] || e2e_fail "the window moved without a button: $(e2e_position "$w")"
 
 e2e_step "Exit from the menu saves the new place"
 e2e_click_tray "$E2E_KPID" 3
@@ -69,7 +53,7 @@ grep -q $'^Window=1\r$' "$E2E_SETTINGS" || e2e_fail "Timer/Window not kept"
 
 e2e_step "the next start opens the window at the new place"
 e2e_start_kestrine
-e2e_wait_for 15 "the timer window after the restart" timer_window
-w=$(timer_window)
+e2e_wait_for 15 "the timer window after the restart" e2e_window Timer
+w=$(e2e_window Timer)
 sleep 0.5
-[[ $(position "$w") == 250,130 ]] || e2e_fail "restored at $(position "$w"), not 250,130"
+[[ $(e2e_position "$w") == 250,130 ]] || e2e_fail "restored at $(e2e_position "$w"), not 250,130"

@@ -34,18 +34,6 @@ faketime_lib=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
 # libfaketime must come before the sanitizer runtime in a sanitizer build.
 [[ -n ${ASAN_OPTIONS:-} ]] && export ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0
 
-clock_window() {
-    local w
-    for w in $(xdotool search --onlyvisible --name '^Clock$' 2>/dev/null); do
-        [[ $(xdotool getwindowpid "$w" 2>/dev/null) == "$E2E_KPID" ]] && echo "$w" && return 0
-    done
-    return 1
-}
-position() {
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    echo "$X,$Y"
-}
 opened_count() { grep -cF -- "$1" "$E2E_OPENED"; }
 
 e2e_step "start four seconds before 10:00 on the 20th"
@@ -54,10 +42,10 @@ LD_PRELOAD=$faketime_lib FAKETIME="@2026-12-20 09:59:56" FAKETIME_DONT_FAKE_MONO
 started=$SECONDS
 
 e2e_step "the clock window opens at its stored place"
-e2e_wait_for 15 "the clock window" clock_window
-w=$(clock_window)
+e2e_wait_for 15 "the clock window" e2e_window Clock
+w=$(e2e_window Clock)
 sleep 0.5
-[[ $(position "$w") == 400,300 ]] || e2e_fail "clock window at $(position "$w"), not 400,300"
+[[ $(e2e_position "$w") == 400,300 ]] || e2e_fail "clock window at $(e2e_position "$w"), not 400,300"
 
 e2e_step "its face changes as the seconds pass"
 import -display "$DISPLAY" -window "$w" "$E2E_DIR/face-1.png"
@@ -86,8 +74,8 @@ for i in 1 2 3 4 5 6 7 8 9 10; do
     sleep 0.05
 done
 xdotool mouseup 1
-moved_to() { [[ $(position "$w") == "$1" ]]; }
-e2e_wait_for 5 "the window to follow the mouse to 360,360 (it is at $(position "$w"))" \
+moved_to() { [[ $(e2e_position "$w") == "$1" ]]; }
+e2e_wait_for 5 "the window to follow the mouse to 360,360 (it is at $(e2e_position "$w"))" \
     moved_to 360,360
 positions=$E2E_CONFIG_DIR/Kestrine.cfg
 e2e_wait_for 5 "the position file" grep -q $'^Left=360\r$' "$positions"
@@ -103,7 +91,7 @@ kill -TERM "$E2E_KPID"
 e2e_wait_exit "$E2E_KPID" 15
 ((E2E_STATUS == 0)) || e2e_fail "ended with status $E2E_STATUS"
 e2e_start_kestrine
-e2e_wait_for 15 "the clock window after the restart" clock_window
-w=$(clock_window)
+e2e_wait_for 15 "the clock window after the restart" e2e_window Clock
+w=$(e2e_window Clock)
 sleep 0.5
-[[ $(position "$w") == 360,360 ]] || e2e_fail "restored at $(position "$w"), not 360,360"
+[[ $(e2e_position "$w") == 360,360 ]] || e2e_fail "restored at $(e2e_position "$w"), not 360,360"
