@@ -135,6 +135,60 @@ std::string ErrorText(const std::string& What, const std::string& Path, int Erro
     throw EInOutError(ErrorText(What, Path, Error), Error);
 }
 
+// Largest file the engine reads: a settings file is a few kilobytes, and a
+// larger one is far more likely a mistake (a link to a disk image, a log)
+// than settings, so it is refused before it can exhaust memory.
+constexpr size_t MaxFileSize = size_t{256} * 1024 * 1024;
+constexpr const char* MaxFileSizeText = "256 MB";
+
+const char* KindOf(mode_t Mode) {
+    if (S_ISDIR(Mode))
+        return "a directory";
+    if (S_ISFIFO(Mode))
+        return "a FIFO (named pipe)";
+    if (S_ISCHR(Mode))
+        return "a character device";
+    if (S_ISBLK(Mode))
+        return "a block device";
+    if (S_ISSOCK(Mode))
+        return "a socket";
+    if (S_ISLNK(Mode))
+        return "a symbolic link";
+    return "a special file";
+}
+
+// "<What> "<Path>": it is a FIFO (named pipe), not a regular file".
+[[noreturn]] void ThrowNotRegular(const std::string& What, const std::string& Path, mode_t Mode) {
+    throw EInOutError(What + " \"" + Path + "\": it is " + KindOf(Mode) + ", not a regular file",
+                      S_ISDIR(Mode) ? EISDIR : EINVAL);
+}
+
+[[noreturn]] void ThrowTooLarge(const std::string& Path) {
+    throw EInOutError("Cannot read \"" + Path + "\": it is larger than " + MaxFileSizeText +
+                          ", too large for a settings file",
+                      EFBIG);
+}
+
+// Only regular files of a sane size are read.
+void CheckReadable(const std::string& Path, const struct stat& St) {
+    if (!S_ISREG(St.st_mode))
+        ThrowNotRegular("Cannot read", Path, St.st_mode);
+    if (St.st_size > 0 && static_cast<uintmax_t>(St.st_size) > MaxFileSize)
+        ThrowTooLarge(Path);
+}
+
+// Closes a descriptor when it goes out of scope.
+struct TFd {
+    int Fd = -1;
+    explicit TFd(int Value) : Fd(Value) {}
+    TFd(const TFd&) = delete;
+    TFd& operator=(const TFd&) = delete;
+    ~TFd() {
+        if (Fd >= 0)
+            ::close(Fd);
+    }
+};
+
 // The bytes of a whole file, in a buffer that is not cleared first.
 struct TFileBytes {
     std::unique_ptr<char[]> Data;
@@ -143,50 +197,59 @@ struct TFileBytes {
 
 // Reads a whole file, with one read() when its size is known. Returns false
 // when it does not exist; throws EInOutError when it exists but cannot be
-// read.
+// read, is no regular file, or is larger than MaxFileSize.
 bool ReadWholeFile(const std::string& Path, TFileBytes& Bytes) {
     Bytes.Data.reset();
     Bytes.Size = 0;
+    // Looked at before it is opened, so that no device is ever opened (some
+    // act on open alone), and after, in case it was swapped meanwhile. The
+    // open itself never blocks, even on a FIFO.
+    struct stat st {};
+    if (::stat(Path.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return false;
+        ThrowIo("Cannot open", Path, errno);
+    }
+    CheckReadable(Path, st);
     int fd;
     do
-        fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return false;
         ThrowIo("Cannot open", Path, errno);
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        const int e = errno;
-        ::close(fd);
-        ThrowIo("Cannot read", Path, e);
-    }
-    if (S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        ThrowIo("Cannot read", Path, EISDIR);
-    }
-    // A regular file is read with one read() of the size fstat reported;
-    // files that report no size are read to their end.
+    const TFd file(fd);
+    if (::fstat(fd, &st) != 0)
+        ThrowIo("Cannot read", Path, errno);
+    CheckReadable(Path, st);
+    // A regular file is read with one read() of the size fstat reported, and
+    // no further: a file that grows meanwhile is taken as it was. Files that
+    // report no size are read to their end, up to the bound.
     const size_t known = st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
     size_t capacity = known > 0 ? known : 4096;
     Bytes.Data.reset(new char[capacity]);
     size_t used = 0;
     for (;;) {
         if (used == capacity) {
-            if (known > 0 && used == known)
+            if (known > 0)
                 break;
-            std::unique_ptr<char[]> bigger(new char[capacity * 2]);
-            std::memcpy(bigger.get(), Bytes.Data.get(), used);
-            Bytes.Data = std::move(bigger);
-            capacity *= 2;
+            if (used > MaxFileSize) {
+                Bytes.Data.reset();
+                ThrowTooLarge(Path);
+            }
+            const size_t bigger = std::min(capacity * 2, MaxFileSize + 1);
+            std::unique_ptr<char[]> data(new char[bigger]);
+            std::memcpy(data.get(), Bytes.Data.get(), used);
+            Bytes.Data = std::move(data);
+            capacity = bigger;
         }
         const ssize_t n = ::read(fd, Bytes.Data.get() + used, capacity - used);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
             const int e = errno;
-            ::close(fd);
             Bytes.Data.reset();
             ThrowIo("Cannot read", Path, e);
         }
@@ -194,7 +257,6 @@ bool ReadWholeFile(const std::string& Path, TFileBytes& Bytes) {
             break;
         used += static_cast<size_t>(n);
     }
-    ::close(fd);
     Bytes.Size = used;
     return true;
 }

@@ -15,6 +15,11 @@
 //   and written back, after a Ctrl-Z, behind the sections, so nothing the user
 //   put there is lost; a bare Ctrl-Z at the very end carries nothing and is
 //   dropped at the next save.
+// - Only regular files are read. Opening never blocks: a FIFO, a device, a
+//   socket or a folder in place of the file is an EInOutError that names the
+//   file and what it is, and so is a file larger than 256 MB, which is no
+//   settings file (a link to a disk image, say) and would be read until
+//   memory ran out.
 // - Saves are atomic: a temporary file next to the target is written, synced
 //   and renamed over it. Symbolic links are followed and stay links; the
 //   permission bits of the old file are kept.

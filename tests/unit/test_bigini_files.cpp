@@ -13,10 +13,13 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -363,6 +366,64 @@ TEST_F(BigIniFiles, SaveReplacesTheFileAtomically) {
     ::close(fd);
     EXPECT_EQ(std::string(buf, n > 0 ? static_cast<size_t>(n) : 0), "[A]\r\nk=1\r\n");
     EXPECT_EQ(Get(File), "[A]\r\nk=a much longer value than before\r\n\r\n");
+}
+
+// Special files where the settings file should be.
+
+TEST_F(BigIniFiles, OnlyRegularFilesAreRead) {
+    // Opening a FIFO used to wait for a writer forever, and /dev/zero was
+    // read until memory ran out. A hang fails here within seconds.
+    ::alarm(20);
+    const std::string fifo = Dir + "/fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string folder = Dir + "/folder";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    const std::string socketPath = Dir + "/socket";
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const struct {
+        std::string target;
+        const char* kind;
+        int code;
+    } cases[] = {
+        {fifo, "is a FIFO", EINVAL},
+        {"/dev/zero", "is a character device", EINVAL},
+        {socketPath, "is a socket", EINVAL},
+        {folder, "is a directory", EISDIR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        ::unlink(File.c_str());
+        ASSERT_EQ(::symlink(c.target.c_str(), File.c_str()), 0);
+        try {
+            TBigIniFile ini(File);
+            ADD_FAILURE() << "no error";
+        } catch (const EInOutError& e) {
+            EXPECT_EQ(e.ErrorCode, c.code);
+            EXPECT_NE(std::string(e.what()).find(File), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.kind), std::string::npos) << e.what();
+        }
+    }
+    ::close(sock);
+    ::alarm(0);
+}
+
+TEST_F(BigIniFiles, FileLargerThanTheBoundIsRefusedUnread) {
+    // Sparse: no disk space, and nothing of it may be read into memory.
+    Put(File, "[A]\r\nk=1\r\n");
+    ASSERT_EQ(::truncate(File.c_str(), off_t{256} * 1024 * 1024 + 1), 0);
+    try {
+        TBigIniFile ini(File);
+        FAIL() << "no error";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.ErrorCode, EFBIG);
+        EXPECT_NE(std::string(e.what()).find(File), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("larger than 256 MB"), std::string::npos) << e.what();
+    }
 }
 
 // Several objects open on one file.
