@@ -317,20 +317,24 @@ void WriteAll(int Fd, const char* Data, size_t Size, size_t Chunk, const std::st
     }
 }
 
+// Only a regular file is ever replaced: never a device or a FIFO that a link
+// leads to. A file the user made read-only stays untouched, as it would if
+// it were rewritten in place.
+void CheckReplaceable(const std::string& Target, const struct stat& St) {
+    if (!S_ISREG(St.st_mode))
+        ThrowNotRegular("Cannot save", Target, St.st_mode);
+    if (::access(Target.c_str(), W_OK) != 0)
+        ThrowIo("Cannot create", Target, errno);
+}
+
 // Replaces the file at Target (no symbolic link) with Bytes: a temporary
 // file in the same folder is written in full, synced and renamed over it, so
 // the file holds either the old or the new content whatever happens.
 void ReplaceFile(const std::string& Target, const std::string& Bytes, int32_t BufferSize) {
     struct stat old {};
     const bool exists = ::stat(Target.c_str(), &old) == 0;
-    if (exists) {
-        if (S_ISDIR(old.st_mode))
-            ThrowIo("Cannot create", Target, EISDIR);
-        // A file the user made read-only stays untouched, as it would if it
-        // were rewritten in place.
-        if (::access(Target.c_str(), W_OK) != 0)
-            ThrowIo("Cannot create", Target, errno);
-    }
+    if (exists)
+        CheckReplaceable(Target, old);
     const mode_t mode = exists ? (old.st_mode & 07777) : 0666;
 
     const std::string dir = DirName(Target);
@@ -1097,6 +1101,11 @@ void TBigIniFile::UpdateFile() {
         return;
     }
     const std::string target = ResolveLinks(FFileName);
+    // Refused before anything is created beside it.
+    struct stat targetStat {};
+    const bool targetExists = ::stat(target.c_str(), &targetStat) == 0;
+    if (targetExists)
+        CheckReplaceable(target, targetStat);
     if (FChangesComplete) {
         // Take in what others saved since this object last read or wrote the
         // file. A file that cannot be read here is simply replaced.

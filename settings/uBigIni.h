@@ -22,10 +22,11 @@
 //   memory ran out.
 // - Saves are atomic: a temporary file next to the target is written, synced
 //   and renamed over it. Symbolic links are followed and stay links; the
-//   permission bits of the old file are kept.
+//   permission bits of the old file are kept. Only a regular file, or none,
+//   is replaced: a link to a device or a FIFO is refused (EInOutError) and
+//   nothing is created.
 //   A file that exists but is read-only is not replaced (EInOutError), as if
-//   it were rewritten in place. Nothing else is created: no folders, no lock
-//   files.
+//   it were rewritten in place. No folders are created.
 // - Several objects may be open on one file. Each keeps a journal of its own
 //   changes (WriteString, EraseSection, DeleteKey calls that changed its copy)
 //   and the bytes it last read from or wrote to the file. A save reads the

@@ -19,6 +19,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -249,6 +250,7 @@ TEST_F(BigIniFiles, ReadOnlyFileIsNotReplaced) {
     EXPECT_THROW(ini.UpdateFile(), EInOutError);
     EXPECT_TRUE(ini.Modified());
     EXPECT_EQ(Get(File), text);
+    EXPECT_EQ(Listing(), std::vector<std::string>{"Velmor.cfg"}) << "nothing created";
 }
 
 TEST_F(BigIniFiles, SaveCutShortLeavesOldFileWhole) {
@@ -423,6 +425,52 @@ TEST_F(BigIniFiles, FileLargerThanTheBoundIsRefusedUnread) {
         EXPECT_EQ(e.ErrorCode, EFBIG);
         EXPECT_NE(std::string(e.what()).find(File), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find("larger than 256 MB"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(BigIniFiles, SaveNeverReplacesASpecialFile) {
+    // A FIFO, and for root a device node (a copy of /dev/null's), at the
+    // file's place or where a link from there points.
+    auto make = [](const std::string& Path, mode_t Type) {
+        return Type == S_IFIFO ? ::mkfifo(Path.c_str(), 0600)
+                               : ::mknod(Path.c_str(), S_IFCHR | 0666, ::makedev(1, 3));
+    };
+    for (const mode_t type : {S_IFIFO, S_IFCHR}) {
+        for (const bool viaLink : {false, true}) {
+            SCOPED_TRACE(std::string(type == S_IFIFO ? "FIFO" : "device") +
+                         (viaLink ? " through a link" : ""));
+            const std::string special = viaLink ? Dir + "/special" : File;
+            {
+                TBigIniFile ini(File);
+                ini.WriteString("A", "k", "1");
+                if (make(special, type) != 0) {
+                    ASSERT_EQ(type, S_IFCHR) << std::strerror(errno);
+                    continue; // no right to make device nodes
+                }
+                if (viaLink) {
+                    ASSERT_EQ(::symlink(special.c_str(), File.c_str()), 0);
+                }
+                const std::vector<std::string> before = Listing();
+                try {
+                    ini.UpdateFile();
+                    ADD_FAILURE() << "no error";
+                } catch (const EInOutError& e) {
+                    EXPECT_NE(std::string(e.what()).find(special), std::string::npos) << e.what();
+                    EXPECT_NE(std::string(e.what()).find("not a regular file"), std::string::npos)
+                        << e.what();
+                }
+                EXPECT_TRUE(ini.Modified());
+                struct stat st {};
+                ASSERT_EQ(::stat(File.c_str(), &st), 0);
+                EXPECT_EQ(st.st_mode & S_IFMT, type) << "left as it was";
+                EXPECT_EQ(Listing(), before) << "nothing created";
+                ASSERT_EQ(::unlink(File.c_str()), 0);
+                ::unlink(special.c_str());
+                // The destructor saves into a plain file again.
+            }
+            EXPECT_EQ(Get(File), "[A]\r\nk=1\r\n\r\n");
+            ::unlink(File.c_str());
+        }
     }
 }
 
