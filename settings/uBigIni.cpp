@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -317,6 +319,48 @@ void WriteAll(int Fd, const char* Data, size_t Size, size_t Chunk, const std::st
     }
 }
 
+// Names of the temporary files of saves of Target begin with this: hidden,
+// and followed by "<pid>-<number>" of the writer.
+std::string TempPrefix(const std::string& Target) {
+    return "." + BaseName(Target) + ".tmp-";
+}
+
+// Removes the temporary files that saves of Target left behind when their
+// process died before it could rename or remove them (a crash, kill -9, a
+// power cut). Only names of exactly that pattern are touched, and only when
+// their pid runs no more; a failure here fails nothing.
+void RemoveOrphanedTemporaries(const std::string& Target) {
+    const std::string dir = DirName(Target);
+    const std::string prefix = TempPrefix(Target);
+    DIR* d = ::opendir(dir.c_str());
+    if (d == nullptr)
+        return;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view name(e->d_name);
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        // "<pid>-<number>", digits only, pid without leading zero.
+        const std::string_view rest = name.substr(prefix.size());
+        const size_t dash = rest.find('-');
+        if (dash == std::string_view::npos || dash == 0 || dash > 9 || rest[0] == '0' ||
+            dash + 1 == rest.size())
+            continue;
+        const auto digits = [](std::string_view t) {
+            return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+        };
+        if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)))
+            continue;
+        const auto pid = static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
+        // EPERM: alive, but someone else's.
+        if (::kill(pid, 0) == 0 || errno != ESRCH)
+            continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            ::unlinkat(::dirfd(d), e->d_name, 0);
+    }
+    ::closedir(d);
+}
+
 // Only a regular file is ever replaced: never a device or a FIFO that a link
 // leads to. A file the user made read-only stays untouched, as it would if
 // it were rewritten in place.
@@ -338,7 +382,7 @@ void ReplaceFile(const std::string& Target, const std::string& Bytes, int32_t Bu
     const mode_t mode = exists ? (old.st_mode & 07777) : 0666;
 
     const std::string dir = DirName(Target);
-    const std::string stem = dir + "/." + BaseName(Target) + ".tmp-";
+    const std::string stem = dir + "/" + TempPrefix(Target);
     static unsigned counter = 0;
     std::string temp;
     int fd = -1;
@@ -1106,6 +1150,7 @@ void TBigIniFile::UpdateFile() {
     const bool targetExists = ::stat(target.c_str(), &targetStat) == 0;
     if (targetExists)
         CheckReplaceable(target, targetStat);
+    RemoveOrphanedTemporaries(target);
     if (FChangesComplete) {
         // Take in what others saved since this object last read or wrote the
         // file. A file that cannot be read here is simply replaced.

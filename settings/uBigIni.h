@@ -27,6 +27,9 @@
 //   nothing is created.
 //   A file that exists but is read-only is not replaced (EInOutError), as if
 //   it were rewritten in place. No folders are created.
+// - Temporary files are named ".<name>.tmp-<pid>-<number>". A save removes
+//   those of its own file whose process no longer runs (left by a crash or
+//   kill -9 mid-save); files of live processes and other names stay.
 // - Several objects may be open on one file. Each keeps a journal of its own
 //   changes (WriteString, EraseSection, DeleteKey calls that changed its copy)
 //   and the bytes it last read from or wrote to the file. A save reads the

@@ -474,6 +474,42 @@ TEST_F(BigIniFiles, SaveNeverReplacesASpecialFile) {
     }
 }
 
+// Temporary files left by saves that never finished.
+
+TEST_F(BigIniFiles, SaveRemovesTemporaryFilesOfDeadWritersOnly) {
+    const pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const std::string dead = std::to_string(gone);
+    const std::string live = std::to_string(::getpid());
+    const std::vector<std::string> removed = {
+        ".Velmor.cfg.tmp-" + dead + "-1",
+        ".Velmor.cfg.tmp-" + dead + "-42",
+    };
+    const std::vector<std::string> kept = {
+        ".Velmor.cfg.tmp-" + live + "-1",   // its writer runs
+        ".Other.cfg.tmp-" + dead + "-1",    // another file's
+        "Velmor.cfg.tmp-" + dead + "-1",    // not the engine's name
+        ".Velmor.cfg.tmp-" + dead,          // no number
+        ".Velmor.cfg.tmp-" + dead + "-1.x", // more after it
+        ".Velmor.cfg.tmp-0" + dead + "-1",  // not how a pid is written
+    };
+    for (const auto& name : removed)
+        Put(Dir + "/" + name, "[A]\r\n");
+    for (const auto& name : kept)
+        Put(Dir + "/" + name, "[A]\r\n");
+    {
+        TBigIniFile ini(File);
+        ini.WriteString("A", "k", "1");
+    }
+    std::vector<std::string> expected = kept;
+    expected.push_back("Velmor.cfg");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Listing(), expected);
+}
+
 // Several objects open on one file.
 
 TEST_F(BigIniFiles, SavesOfTwoObjectsCombine) {
