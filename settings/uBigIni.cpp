@@ -4,13 +4,16 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <thread>
 #include <unistd.h>
 
 namespace bigini {
@@ -359,6 +362,99 @@ void RemoveOrphanedTemporaries(const std::string& Target) {
             ::unlinkat(::dirfd(d), e->d_name, 0);
     }
     ::closedir(d);
+}
+
+// Holds the lock that serialises saves of one file across processes, from
+// the moment a save reads the file again to the moment its new content is
+// in place. The lock is flock() on a file beside the target,
+// "<target>.lock", which is created once and never removed, so no process
+// can ever lock a file that another has just unlinked.
+class TSaveLock {
+public:
+    TSaveLock(const std::string& Target, const struct stat* TargetStat, int32_t WaitMs);
+    TSaveLock(const TSaveLock&) = delete;
+    TSaveLock& operator=(const TSaveLock&) = delete;
+    ~TSaveLock() {
+        if (FFd >= 0) {
+            // Unlocked explicitly: a child forked meanwhile may share the
+            // descriptor until it calls exec.
+            ::flock(FFd, LOCK_UN);
+            ::close(FFd);
+        }
+    }
+
+private:
+    int FFd = -1;
+};
+
+TSaveLock::TSaveLock(const std::string& Target, const struct stat* TargetStat, int32_t WaitMs) {
+    const std::string path = Target + ".lock";
+    const std::string what = "Cannot lock \"" + Target + "\" with";
+    // Never follows a link and never blocks on a FIFO planted there.
+    constexpr int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+    const mode_t mode = TargetStat != nullptr ? (TargetStat->st_mode & 0666) : 0666;
+    bool created = true;
+    TFd lock(::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | flags, mode));
+    if (lock.Fd < 0) {
+        if (errno != EEXIST) {
+            // A folder that is missing, read-only or full: the same error
+            // the save itself would give.
+            ThrowIo("Cannot create", Target, errno);
+        }
+        lock.Fd = ::open(path.c_str(), O_RDWR | flags);
+        // Someone else's lock file that this user may only read still locks.
+        if (lock.Fd < 0 && errno == EACCES)
+            lock.Fd = ::open(path.c_str(), O_RDONLY | flags);
+        if (lock.Fd < 0) {
+            const int e = errno;
+            struct stat st {};
+            if ((e == ELOOP || e == EISDIR) && ::lstat(path.c_str(), &st) == 0)
+                ThrowNotRegular(what, path, st.st_mode);
+            ThrowIo(what, path, e);
+        }
+        created = false;
+    }
+    struct stat st {};
+    if (::fstat(lock.Fd, &st) != 0)
+        ThrowIo(what, path, errno);
+    if (!S_ISREG(st.st_mode))
+        ThrowNotRegular(what, path, st.st_mode);
+    // Made by another user (root) for a file that is not theirs: hand it to
+    // the file's owner, as the saved file itself is.
+    if (created && TargetStat != nullptr &&
+        (st.st_uid != TargetStat->st_uid || st.st_gid != TargetStat->st_gid))
+        (void)::fchown(lock.Fd, TargetStat->st_uid, TargetStat->st_gid);
+
+    // Waits in short sleeps, so that a lock held by a hung process ends in an
+    // error instead of a hang.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(WaitMs);
+    auto pause = std::chrono::microseconds(500);
+    for (;;) {
+        if (::flock(lock.Fd, LOCK_EX | LOCK_NB) == 0) {
+            std::swap(FFd, lock.Fd);
+            return;
+        }
+        const int e = errno;
+        if (e == EINTR)
+            continue;
+        // A file system without flock(): saved as before, unserialised.
+        if (e == ENOLCK || e == EOPNOTSUPP || e == ENOSYS)
+            return;
+        if (e != EWOULDBLOCK)
+            ThrowIo(what, path, e);
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) {
+            char waited[32];
+            std::snprintf(waited, sizeof waited, "%.3g s", WaitMs / 1000.0);
+            throw EInOutError("Cannot save \"" + Target +
+                                  "\": another program holds its lock file \"" + path +
+                                  "\" and did not release it within " + waited,
+                              EWOULDBLOCK);
+        }
+        std::this_thread::sleep_for(
+            std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
+        pause = std::min(pause * 2, std::chrono::microseconds(20000));
+    }
 }
 
 // Only a regular file is ever replaced: never a device or a FIFO that a link
@@ -1145,11 +1241,14 @@ void TBigIniFile::UpdateFile() {
         return;
     }
     const std::string target = ResolveLinks(FFileName);
-    // Refused before anything is created beside it.
+    // Refused before anything is created beside it; checked again once the
+    // lock is held.
     struct stat targetStat {};
     const bool targetExists = ::stat(target.c_str(), &targetStat) == 0;
     if (targetExists)
         CheckReplaceable(target, targetStat);
+    // From the re-read to the rename, no other save of the file runs.
+    const TSaveLock lock(target, targetExists ? &targetStat : nullptr, FLockWait);
     RemoveOrphanedTemporaries(target);
     if (FChangesComplete) {
         // Take in what others saved since this object last read or wrote the

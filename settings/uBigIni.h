@@ -30,6 +30,14 @@
 // - Temporary files are named ".<name>.tmp-<pid>-<number>". A save removes
 //   those of its own file whose process no longer runs (left by a crash or
 //   kill -9 mid-save); files of live processes and other names stay.
+// - Saves of one file are serialised across processes and objects by an
+//   flock() on "<name>.lock" beside the file (after following links). It is
+//   created at the first save, with the file's permission bits, and never
+//   removed, so it is the one extra file in the folder. The lock is held
+//   from the re-read described below to the rename; a save that cannot get
+//   it within LockWait (5 s) fails with EInOutError. A save that has nothing
+//   to write takes no lock. On a file system without flock() saves go on
+//   unserialised.
 // - Several objects may be open on one file. Each keeps a journal of its own
 //   changes (WriteString, EraseSection, DeleteKey calls that changed its copy)
 //   and the bytes it last read from or wrote to the file. A save reads the
@@ -293,6 +301,10 @@ public:
     // less writes everything in one call. Files are read with one read().
     int32_t TextBufferSize() const { return FTextBufferSize; }
     void SetTextBufferSize(int32_t Value) { FTextBufferSize = Value; }
+    // Longest wait in milliseconds for another process's save of the same
+    // file to end before a save gives up.
+    int32_t LockWait() const { return FLockWait; }
+    void SetLockWait(int32_t Value) { FLockWait = Value; }
 
     // Text as WriteColor writes it, and back (throws EConvertError).
     static std::string ColorToString(TColor Color);
@@ -341,6 +353,7 @@ private:
     int32_t FSectionIndex = 0;
     TDuplicateSectionEvent FOnDuplicateSection;
     int32_t FTextBufferSize = 0x7FFFF;
+    int32_t FLockWait = 5000;
     bool FDropComments = false;
     bool FKeyLinesOnly = false;
     bool FTrimAroundEquals = false;
