@@ -147,8 +147,6 @@ constexpr size_t MaxFileSize = size_t{256} * 1024 * 1024;
 constexpr const char* MaxFileSizeText = "256 MB";
 
 const char* KindOf(mode_t Mode) {
-    if (S_ISDIR(Mode))
-        return "a directory";
     if (S_ISFIFO(Mode))
         return "a FIFO (named pipe)";
     if (S_ISCHR(Mode))
@@ -162,10 +160,13 @@ const char* KindOf(mode_t Mode) {
     return "a special file";
 }
 
-// "<What> "<Path>": it is a FIFO (named pipe), not a regular file".
+// "<What> "<Path>": it is a FIFO (named pipe), not a regular file". A folder
+// gets the system's own words for it, "Is a directory".
 [[noreturn]] void ThrowNotRegular(const std::string& What, const std::string& Path, mode_t Mode) {
+    if (S_ISDIR(Mode))
+        ThrowIo(What, Path, EISDIR);
     throw EInOutError(What + " \"" + Path + "\": it is " + KindOf(Mode) + ", not a regular file",
-                      S_ISDIR(Mode) ? EISDIR : EINVAL);
+                      EINVAL);
 }
 
 [[noreturn]] void ThrowTooLarge(const std::string& Path) {

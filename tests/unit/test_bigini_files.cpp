@@ -405,7 +405,7 @@ TEST_F(BigIniFiles, OnlyRegularFilesAreRead) {
         {fifo, "is a FIFO", EINVAL},
         {"/dev/zero", "is a character device", EINVAL},
         {socketPath, "is a socket", EINVAL},
-        {folder, "is a directory", EISDIR},
+        {folder, "Is a directory", EISDIR},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.target);
@@ -653,7 +653,7 @@ TEST_F(BigIniFiles, LockFileThatIsNoRegularFileIsRefused) {
          [&] {
              return ::symlink(elsewhere.c_str(), lockPath.c_str());
          }},
-        {"is a directory",
+        {"Is a directory",
          [&] {
              return ::mkdir(lockPath.c_str(), 0700);
          }},
