@@ -394,26 +394,28 @@ TSaveLock::TSaveLock(const std::string& Target, const struct stat* TargetStat, i
     // Never follows a link and never blocks on a FIFO planted there.
     constexpr int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
     const mode_t mode = TargetStat != nullptr ? (TargetStat->st_mode & 0666) : 0666;
-    bool created = true;
-    TFd lock(::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | flags, mode));
-    if (lock.Fd < 0) {
-        if (errno != EEXIST) {
-            // A folder that is missing, read-only or full: the same error
-            // the save itself would give.
+    // Made at the first save only; later saves just open it.
+    bool created = false;
+    TFd lock(::open(path.c_str(), O_RDWR | flags));
+    if (lock.Fd < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+        lock.Fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | flags, mode);
+        if (lock.Fd >= 0)
+            created = true;
+        else if (errno == EEXIST) // made meanwhile by another save
+            lock.Fd = ::open(path.c_str(), O_RDWR | flags);
+        else // a folder that is missing, read-only or full: as the save would
             ThrowIo("Cannot create", Target, errno);
-        }
-        lock.Fd = ::open(path.c_str(), O_RDWR | flags);
-        // Someone else's lock file that this user may only read still locks.
-        if (lock.Fd < 0 && errno == EACCES)
-            lock.Fd = ::open(path.c_str(), O_RDONLY | flags);
-        if (lock.Fd < 0) {
-            const int e = errno;
-            struct stat st {};
-            if ((e == ELOOP || e == EISDIR) && ::lstat(path.c_str(), &st) == 0)
-                ThrowNotRegular(what, path, st.st_mode);
-            ThrowIo(what, path, e);
-        }
-        created = false;
+    }
+    // A lock file this user may only read (someone else's, or on a
+    // read-only file system) still locks.
+    if (lock.Fd < 0 && (errno == EACCES || errno == EROFS))
+        lock.Fd = ::open(path.c_str(), O_RDONLY | flags);
+    if (lock.Fd < 0) {
+        const int e = errno;
+        struct stat st {};
+        if ((e == ELOOP || e == EISDIR) && ::lstat(path.c_str(), &st) == 0)
+            ThrowNotRegular(what, path, st.st_mode);
+        ThrowIo(what, path, e);
     }
     struct stat st {};
     if (::fstat(lock.Fd, &st) != 0)
