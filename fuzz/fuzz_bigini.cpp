@@ -242,8 +242,8 @@ struct TWorkDir {
             std::abort();
     }
     ~TWorkDir() {
-        unlink((Path + "/one.ini").c_str());
-        unlink((Path + "/two.ini").c_str());
+        for (const char* name : {"one.ini", "two.ini", "one.ini.lock", "two.ini.lock"})
+            unlink((Path + "/" + name).c_str());
         rmdir(Path.c_str());
     }
 };

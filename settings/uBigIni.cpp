@@ -4,11 +4,16 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <thread>
 #include <unistd.h>
 
 namespace bigini {
@@ -135,6 +140,61 @@ std::string ErrorText(const std::string& What, const std::string& Path, int Erro
     throw EInOutError(ErrorText(What, Path, Error), Error);
 }
 
+// Largest file the engine reads: a settings file is a few kilobytes, and a
+// larger one is far more likely a mistake (a link to a disk image, a log)
+// than settings, so it is refused before it can exhaust memory.
+constexpr size_t MaxFileSize = size_t{256} * 1024 * 1024;
+constexpr const char* MaxFileSizeText = "256 MB";
+
+const char* KindOf(mode_t Mode) {
+    if (S_ISFIFO(Mode))
+        return "a FIFO (named pipe)";
+    if (S_ISCHR(Mode))
+        return "a character device";
+    if (S_ISBLK(Mode))
+        return "a block device";
+    if (S_ISSOCK(Mode))
+        return "a socket";
+    if (S_ISLNK(Mode))
+        return "a symbolic link";
+    return "a special file";
+}
+
+// "<What> "<Path>": it is a FIFO (named pipe), not a regular file". A folder
+// gets the system's own words for it, "Is a directory".
+[[noreturn]] void ThrowNotRegular(const std::string& What, const std::string& Path, mode_t Mode) {
+    if (S_ISDIR(Mode))
+        ThrowIo(What, Path, EISDIR);
+    throw EInOutError(What + " \"" + Path + "\": it is " + KindOf(Mode) + ", not a regular file",
+                      EINVAL);
+}
+
+[[noreturn]] void ThrowTooLarge(const std::string& Path) {
+    throw EInOutError("Cannot read \"" + Path + "\": it is larger than " + MaxFileSizeText +
+                          ", too large for a settings file",
+                      EFBIG);
+}
+
+// Only regular files of a sane size are read.
+void CheckReadable(const std::string& Path, const struct stat& St) {
+    if (!S_ISREG(St.st_mode))
+        ThrowNotRegular("Cannot read", Path, St.st_mode);
+    if (St.st_size > 0 && static_cast<uintmax_t>(St.st_size) > MaxFileSize)
+        ThrowTooLarge(Path);
+}
+
+// Closes a descriptor when it goes out of scope.
+struct TFd {
+    int Fd = -1;
+    explicit TFd(int Value) : Fd(Value) {}
+    TFd(const TFd&) = delete;
+    TFd& operator=(const TFd&) = delete;
+    ~TFd() {
+        if (Fd >= 0)
+            ::close(Fd);
+    }
+};
+
 // The bytes of a whole file, in a buffer that is not cleared first.
 struct TFileBytes {
     std::unique_ptr<char[]> Data;
@@ -143,50 +203,59 @@ struct TFileBytes {
 
 // Reads a whole file, with one read() when its size is known. Returns false
 // when it does not exist; throws EInOutError when it exists but cannot be
-// read.
+// read, is no regular file, or is larger than MaxFileSize.
 bool ReadWholeFile(const std::string& Path, TFileBytes& Bytes) {
     Bytes.Data.reset();
     Bytes.Size = 0;
+    // Looked at before it is opened, so that no device is ever opened (some
+    // act on open alone), and after, in case it was swapped meanwhile. The
+    // open itself never blocks, even on a FIFO.
+    struct stat st {};
+    if (::stat(Path.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return false;
+        ThrowIo("Cannot open", Path, errno);
+    }
+    CheckReadable(Path, st);
     int fd;
     do
-        fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return false;
         ThrowIo("Cannot open", Path, errno);
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        const int e = errno;
-        ::close(fd);
-        ThrowIo("Cannot read", Path, e);
-    }
-    if (S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        ThrowIo("Cannot read", Path, EISDIR);
-    }
-    // A regular file is read with one read() of the size fstat reported;
-    // files that report no size are read to their end.
+    const TFd file(fd);
+    if (::fstat(fd, &st) != 0)
+        ThrowIo("Cannot read", Path, errno);
+    CheckReadable(Path, st);
+    // A regular file is read with one read() of the size fstat reported, and
+    // no further: a file that grows meanwhile is taken as it was. Files that
+    // report no size are read to their end, up to the bound.
     const size_t known = st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
     size_t capacity = known > 0 ? known : 4096;
     Bytes.Data.reset(new char[capacity]);
     size_t used = 0;
     for (;;) {
         if (used == capacity) {
-            if (known > 0 && used == known)
+            if (known > 0)
                 break;
-            std::unique_ptr<char[]> bigger(new char[capacity * 2]);
-            std::memcpy(bigger.get(), Bytes.Data.get(), used);
-            Bytes.Data = std::move(bigger);
-            capacity *= 2;
+            if (used > MaxFileSize) {
+                Bytes.Data.reset();
+                ThrowTooLarge(Path);
+            }
+            const size_t bigger = std::min(capacity * 2, MaxFileSize + 1);
+            std::unique_ptr<char[]> data(new char[bigger]);
+            std::memcpy(data.get(), Bytes.Data.get(), used);
+            Bytes.Data = std::move(data);
+            capacity = bigger;
         }
         const ssize_t n = ::read(fd, Bytes.Data.get() + used, capacity - used);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
             const int e = errno;
-            ::close(fd);
             Bytes.Data.reset();
             ThrowIo("Cannot read", Path, e);
         }
@@ -194,7 +263,6 @@ bool ReadWholeFile(const std::string& Path, TFileBytes& Bytes) {
             break;
         used += static_cast<size_t>(n);
     }
-    ::close(fd);
     Bytes.Size = used;
     return true;
 }
@@ -255,24 +323,165 @@ void WriteAll(int Fd, const char* Data, size_t Size, size_t Chunk, const std::st
     }
 }
 
+// Names of the temporary files of saves of Target begin with this: hidden,
+// and followed by "<pid>-<number>" of the writer.
+std::string TempPrefix(const std::string& Target) {
+    return "." + BaseName(Target) + ".tmp-";
+}
+
+// Removes the temporary files that saves of Target left behind when their
+// process died before it could rename or remove them (a crash, kill -9, a
+// power cut). Only names of exactly that pattern are touched, and only when
+// their pid runs no more; a failure here fails nothing.
+void RemoveOrphanedTemporaries(const std::string& Target) {
+    const std::string dir = DirName(Target);
+    const std::string prefix = TempPrefix(Target);
+    DIR* d = ::opendir(dir.c_str());
+    if (d == nullptr)
+        return;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view name(e->d_name);
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        // "<pid>-<number>", digits only, pid without leading zero.
+        const std::string_view rest = name.substr(prefix.size());
+        const size_t dash = rest.find('-');
+        if (dash == std::string_view::npos || dash == 0 || dash > 9 || rest[0] == '0' ||
+            dash + 1 == rest.size())
+            continue;
+        const auto digits = [](std::string_view t) {
+            return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+        };
+        if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)))
+            continue;
+        const auto pid = static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
+        // EPERM: alive, but someone else's.
+        if (::kill(pid, 0) == 0 || errno != ESRCH)
+            continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            ::unlinkat(::dirfd(d), e->d_name, 0);
+    }
+    ::closedir(d);
+}
+
+// Holds the lock that serialises saves of one file across processes, from
+// the moment a save reads the file again to the moment its new content is
+// in place. The lock is flock() on a file beside the target,
+// "<target>.lock", which is created once and never removed, so no process
+// can ever lock a file that another has just unlinked.
+class TSaveLock {
+public:
+    TSaveLock(const std::string& Target, const struct stat* TargetStat, int32_t WaitMs);
+    TSaveLock(const TSaveLock&) = delete;
+    TSaveLock& operator=(const TSaveLock&) = delete;
+    ~TSaveLock() {
+        if (FFd >= 0) {
+            // Unlocked explicitly: a child forked meanwhile may share the
+            // descriptor until it calls exec.
+            ::flock(FFd, LOCK_UN);
+            ::close(FFd);
+        }
+    }
+
+private:
+    int FFd = -1;
+};
+
+TSaveLock::TSaveLock(const std::string& Target, const struct stat* TargetStat, int32_t WaitMs) {
+    const std::string path = Target + ".lock";
+    const std::string what = "Cannot lock \"" + Target + "\" with";
+    // Never follows a link and never blocks on a FIFO planted there.
+    constexpr int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+    const mode_t mode = TargetStat != nullptr ? (TargetStat->st_mode & 0666) : 0666;
+    // Made at the first save only; later saves just open it.
+    bool created = false;
+    TFd lock(::open(path.c_str(), O_RDWR | flags));
+    if (lock.Fd < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+        lock.Fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | flags, mode);
+        if (lock.Fd >= 0)
+            created = true;
+        else if (errno == EEXIST) // made meanwhile by another save
+            lock.Fd = ::open(path.c_str(), O_RDWR | flags);
+        else // a folder that is missing, read-only or full: as the save would
+            ThrowIo("Cannot create", Target, errno);
+    }
+    // A lock file this user may only read (someone else's, or on a
+    // read-only file system) still locks.
+    if (lock.Fd < 0 && (errno == EACCES || errno == EROFS))
+        lock.Fd = ::open(path.c_str(), O_RDONLY | flags);
+    if (lock.Fd < 0) {
+        const int e = errno;
+        struct stat st {};
+        if ((e == ELOOP || e == EISDIR) && ::lstat(path.c_str(), &st) == 0)
+            ThrowNotRegular(what, path, st.st_mode);
+        ThrowIo(what, path, e);
+    }
+    struct stat st {};
+    if (::fstat(lock.Fd, &st) != 0)
+        ThrowIo(what, path, errno);
+    if (!S_ISREG(st.st_mode))
+        ThrowNotRegular(what, path, st.st_mode);
+    // Made by another user (root) for a file that is not theirs: hand it to
+    // the file's owner, as the saved file itself is.
+    if (created && TargetStat != nullptr &&
+        (st.st_uid != TargetStat->st_uid || st.st_gid != TargetStat->st_gid))
+        (void)::fchown(lock.Fd, TargetStat->st_uid, TargetStat->st_gid);
+
+    // Waits in short sleeps, so that a lock held by a hung process ends in an
+    // error instead of a hang.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(WaitMs);
+    auto pause = std::chrono::microseconds(500);
+    for (;;) {
+        if (::flock(lock.Fd, LOCK_EX | LOCK_NB) == 0) {
+            std::swap(FFd, lock.Fd);
+            return;
+        }
+        const int e = errno;
+        if (e == EINTR)
+            continue;
+        // A file system without flock(): saved as before, unserialised.
+        if (e == ENOLCK || e == EOPNOTSUPP || e == ENOSYS)
+            return;
+        if (e != EWOULDBLOCK)
+            ThrowIo(what, path, e);
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) {
+            char waited[32];
+            std::snprintf(waited, sizeof waited, "%.3g s", WaitMs / 1000.0);
+            throw EInOutError("Cannot save \"" + Target +
+                                  "\": another program holds its lock file \"" + path +
+                                  "\" and did not release it within " + waited,
+                              EWOULDBLOCK);
+        }
+        std::this_thread::sleep_for(
+            std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
+        pause = std::min(pause * 2, std::chrono::microseconds(20000));
+    }
+}
+
+// Only a regular file is ever replaced: never a device or a FIFO that a link
+// leads to. A file the user made read-only stays untouched, as it would if
+// it were rewritten in place.
+void CheckReplaceable(const std::string& Target, const struct stat& St) {
+    if (!S_ISREG(St.st_mode))
+        ThrowNotRegular("Cannot save", Target, St.st_mode);
+    if (::access(Target.c_str(), W_OK) != 0)
+        ThrowIo("Cannot create", Target, errno);
+}
+
 // Replaces the file at Target (no symbolic link) with Bytes: a temporary
 // file in the same folder is written in full, synced and renamed over it, so
 // the file holds either the old or the new content whatever happens.
 void ReplaceFile(const std::string& Target, const std::string& Bytes, int32_t BufferSize) {
     struct stat old {};
     const bool exists = ::stat(Target.c_str(), &old) == 0;
-    if (exists) {
-        if (S_ISDIR(old.st_mode))
-            ThrowIo("Cannot create", Target, EISDIR);
-        // A file the user made read-only stays untouched, as it would if it
-        // were rewritten in place.
-        if (::access(Target.c_str(), W_OK) != 0)
-            ThrowIo("Cannot create", Target, errno);
-    }
+    if (exists)
+        CheckReplaceable(Target, old);
     const mode_t mode = exists ? (old.st_mode & 07777) : 0666;
 
     const std::string dir = DirName(Target);
-    const std::string stem = dir + "/." + BaseName(Target) + ".tmp-";
+    const std::string stem = dir + "/" + TempPrefix(Target);
     static unsigned counter = 0;
     std::string temp;
     int fd = -1;
@@ -1035,6 +1244,15 @@ void TBigIniFile::UpdateFile() {
         return;
     }
     const std::string target = ResolveLinks(FFileName);
+    // Refused before anything is created beside it; checked again once the
+    // lock is held.
+    struct stat targetStat {};
+    const bool targetExists = ::stat(target.c_str(), &targetStat) == 0;
+    if (targetExists)
+        CheckReplaceable(target, targetStat);
+    // From the re-read to the rename, no other save of the file runs.
+    const TSaveLock lock(target, targetExists ? &targetStat : nullptr, FLockWait);
+    RemoveOrphanedTemporaries(target);
     if (FChangesComplete) {
         // Take in what others saved since this object last read or wrote the
         // file. A file that cannot be read here is simply replaced.

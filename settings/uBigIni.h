@@ -15,12 +15,29 @@
 //   and written back, after a Ctrl-Z, behind the sections, so nothing the user
 //   put there is lost; a bare Ctrl-Z at the very end carries nothing and is
 //   dropped at the next save.
+// - Only regular files are read. Opening never blocks: a FIFO, a device, a
+//   socket or a folder in place of the file is an EInOutError that names the
+//   file and what it is, and so is a file larger than 256 MB, which is no
+//   settings file (a link to a disk image, say) and would be read until
+//   memory ran out.
 // - Saves are atomic: a temporary file next to the target is written, synced
 //   and renamed over it. Symbolic links are followed and stay links; the
-//   permission bits of the old file are kept.
+//   permission bits of the old file are kept. Only a regular file, or none,
+//   is replaced: a link to a device or a FIFO is refused (EInOutError) and
+//   nothing is created.
 //   A file that exists but is read-only is not replaced (EInOutError), as if
-//   it were rewritten in place. Nothing else is created: no folders, no lock
-//   files.
+//   it were rewritten in place. No folders are created.
+// - Temporary files are named ".<name>.tmp-<pid>-<number>". A save removes
+//   those of its own file whose process no longer runs (left by a crash or
+//   kill -9 mid-save); files of live processes and other names stay.
+// - Saves of one file are serialised across processes and objects by an
+//   flock() on "<name>.lock" beside the file (after following links). It is
+//   created at the first save, with the file's permission bits, and never
+//   removed, so it is the one extra file in the folder. The lock is held
+//   from the re-read described below to the rename; a save that cannot get
+//   it within LockWait (5 s) fails with EInOutError. A save that has nothing
+//   to write takes no lock. On a file system without flock() saves go on
+//   unserialised.
 // - Several objects may be open on one file. Each keeps a journal of its own
 //   changes (WriteString, EraseSection, DeleteKey calls that changed its copy)
 //   and the bytes it last read from or wrote to the file. A save reads the
@@ -284,6 +301,10 @@ public:
     // less writes everything in one call. Files are read with one read().
     int32_t TextBufferSize() const { return FTextBufferSize; }
     void SetTextBufferSize(int32_t Value) { FTextBufferSize = Value; }
+    // Longest wait in milliseconds for another process's save of the same
+    // file to end before a save gives up.
+    int32_t LockWait() const { return FLockWait; }
+    void SetLockWait(int32_t Value) { FLockWait = Value; }
 
     // Text as WriteColor writes it, and back (throws EConvertError).
     static std::string ColorToString(TColor Color);
@@ -332,6 +353,7 @@ private:
     int32_t FSectionIndex = 0;
     TDuplicateSectionEvent FOnDuplicateSection;
     int32_t FTextBufferSize = 0x7FFFF;
+    int32_t FLockWait = 5000;
     bool FDropComments = false;
     bool FKeyLinesOnly = false;
     bool FTrimAroundEquals = false;

@@ -13,10 +13,15 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -83,7 +88,7 @@ TEST_F(BigIniFiles, FourLineExampleOnMissingFile) {
         ini.WriteBool("Timer", "Enabled", false);
     }
     EXPECT_EQ(Get(File), "[Timer]\r\nTimer=30000\r\nEnabled=0\r\n\r\n");
-    EXPECT_EQ(Listing(), std::vector<std::string>{"Velmor.cfg"});
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"Velmor.cfg", "Velmor.cfg.lock"}));
 }
 
 TEST_F(BigIniFiles, MissingFileGivesDefaultsAndIsCreatedOnlyByAWrite) {
@@ -135,6 +140,7 @@ TEST_F(BigIniFiles, UnchangedSaveWritesNothing) {
         ini.UpdateFile();
     }
     const struct stat after = Stat(File);
+    EXPECT_EQ(Listing(), std::vector<std::string>{"Velmor.cfg"}) << "no lock taken";
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
     EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
@@ -228,7 +234,14 @@ TEST_F(BigIniFiles, ReadOnlyFolderFailsAndLeavesFileAsItWas) {
     TBigIniFile ini(File);
     ini.WriteString("A", "k", "2");
     ASSERT_EQ(::chmod(Dir.c_str(), 0500), 0);
-    EXPECT_THROW(ini.UpdateFile(), EInOutError);
+    try {
+        ini.UpdateFile();
+        ADD_FAILURE() << "no error";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.ErrorCode, EACCES);
+        EXPECT_EQ(std::string(e.what()),
+                  "Cannot create \"" + File + "\": " + std::strerror(EACCES));
+    }
     ASSERT_EQ(::chmod(Dir.c_str(), 0700), 0);
     EXPECT_TRUE(ini.Modified());
     EXPECT_EQ(Get(File), text);
@@ -246,6 +259,7 @@ TEST_F(BigIniFiles, ReadOnlyFileIsNotReplaced) {
     EXPECT_THROW(ini.UpdateFile(), EInOutError);
     EXPECT_TRUE(ini.Modified());
     EXPECT_EQ(Get(File), text);
+    EXPECT_EQ(Listing(), std::vector<std::string>{"Velmor.cfg"}) << "nothing created";
 }
 
 TEST_F(BigIniFiles, SaveCutShortLeavesOldFileWhole) {
@@ -289,7 +303,8 @@ TEST_F(BigIniFiles, SaveCutShortLeavesOldFileWhole) {
     ASSERT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(Get(File), old);
-    EXPECT_EQ(Listing(), std::vector<std::string>{"Velmor.cfg"}) << "temporary file removed";
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"Velmor.cfg", "Velmor.cfg.lock"}))
+        << "temporary file removed";
 }
 
 TEST_F(BigIniFiles, SymbolicLinkStaysALink) {
@@ -363,6 +378,311 @@ TEST_F(BigIniFiles, SaveReplacesTheFileAtomically) {
     ::close(fd);
     EXPECT_EQ(std::string(buf, n > 0 ? static_cast<size_t>(n) : 0), "[A]\r\nk=1\r\n");
     EXPECT_EQ(Get(File), "[A]\r\nk=a much longer value than before\r\n\r\n");
+}
+
+// Special files where the settings file should be.
+
+TEST_F(BigIniFiles, OnlyRegularFilesAreRead) {
+    // Opening a FIFO used to wait for a writer forever, and /dev/zero was
+    // read until memory ran out. A hang fails here within seconds.
+    ::alarm(20);
+    const std::string fifo = Dir + "/fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string folder = Dir + "/folder";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    const std::string socketPath = Dir + "/socket";
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const struct {
+        std::string target;
+        const char* kind;
+        int code;
+    } cases[] = {
+        {fifo, "is a FIFO", EINVAL},
+        {"/dev/zero", "is a character device", EINVAL},
+        {socketPath, "is a socket", EINVAL},
+        {folder, "Is a directory", EISDIR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        ::unlink(File.c_str());
+        ASSERT_EQ(::symlink(c.target.c_str(), File.c_str()), 0);
+        try {
+            TBigIniFile ini(File);
+            ADD_FAILURE() << "no error";
+        } catch (const EInOutError& e) {
+            EXPECT_EQ(e.ErrorCode, c.code);
+            EXPECT_NE(std::string(e.what()).find(File), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.kind), std::string::npos) << e.what();
+        }
+    }
+    ::close(sock);
+    ::alarm(0);
+}
+
+TEST_F(BigIniFiles, FileLargerThanTheBoundIsRefusedUnread) {
+    // Sparse: no disk space, and nothing of it may be read into memory.
+    Put(File, "[A]\r\nk=1\r\n");
+    ASSERT_EQ(::truncate(File.c_str(), off_t{256} * 1024 * 1024 + 1), 0);
+    try {
+        TBigIniFile ini(File);
+        FAIL() << "no error";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.ErrorCode, EFBIG);
+        EXPECT_NE(std::string(e.what()).find(File), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("larger than 256 MB"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(BigIniFiles, SaveNeverReplacesASpecialFile) {
+    // A FIFO, and for root a device node (a copy of /dev/null's), at the
+    // file's place or where a link from there points.
+    auto make = [](const std::string& Path, mode_t Type) {
+        return Type == S_IFIFO ? ::mkfifo(Path.c_str(), 0600)
+                               : ::mknod(Path.c_str(), S_IFCHR | 0666, ::makedev(1, 3));
+    };
+    for (const mode_t type : {S_IFIFO, S_IFCHR}) {
+        for (const bool viaLink : {false, true}) {
+            SCOPED_TRACE(std::string(type == S_IFIFO ? "FIFO" : "device") +
+                         (viaLink ? " through a link" : ""));
+            const std::string special = viaLink ? Dir + "/special" : File;
+            {
+                TBigIniFile ini(File);
+                ini.WriteString("A", "k", "1");
+                if (make(special, type) != 0) {
+                    ASSERT_EQ(type, S_IFCHR) << std::strerror(errno);
+                    continue; // no right to make device nodes
+                }
+                if (viaLink) {
+                    ASSERT_EQ(::symlink(special.c_str(), File.c_str()), 0);
+                }
+                const std::vector<std::string> before = Listing();
+                try {
+                    ini.UpdateFile();
+                    ADD_FAILURE() << "no error";
+                } catch (const EInOutError& e) {
+                    EXPECT_NE(std::string(e.what()).find(special), std::string::npos) << e.what();
+                    EXPECT_NE(std::string(e.what()).find("not a regular file"), std::string::npos)
+                        << e.what();
+                }
+                EXPECT_TRUE(ini.Modified());
+                struct stat st {};
+                ASSERT_EQ(::stat(File.c_str(), &st), 0);
+                EXPECT_EQ(st.st_mode & S_IFMT, type) << "left as it was";
+                EXPECT_EQ(Listing(), before) << "nothing created";
+                ASSERT_EQ(::unlink(File.c_str()), 0);
+                ::unlink(special.c_str());
+                // The destructor saves into a plain file again.
+            }
+            EXPECT_EQ(Get(File), "[A]\r\nk=1\r\n\r\n");
+            ::unlink(File.c_str());
+        }
+    }
+}
+
+// Temporary files left by saves that never finished.
+
+TEST_F(BigIniFiles, SaveRemovesTemporaryFilesOfDeadWritersOnly) {
+    const pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const std::string dead = std::to_string(gone);
+    const std::string live = std::to_string(::getpid());
+    const std::vector<std::string> removed = {
+        ".Velmor.cfg.tmp-" + dead + "-1",
+        ".Velmor.cfg.tmp-" + dead + "-42",
+    };
+    const std::vector<std::string> kept = {
+        ".Velmor.cfg.tmp-" + live + "-1",   // its writer runs
+        ".Other.cfg.tmp-" + dead + "-1",    // another file's
+        "Velmor.cfg.tmp-" + dead + "-1",    // not the engine's name
+        ".Velmor.cfg.tmp-" + dead,          // no number
+        ".Velmor.cfg.tmp-" + dead + "-1.x", // more after it
+        ".Velmor.cfg.tmp-0" + dead + "-1",  // not how a pid is written
+    };
+    for (const auto& name : removed)
+        Put(Dir + "/" + name, "[A]\r\n");
+    for (const auto& name : kept)
+        Put(Dir + "/" + name, "[A]\r\n");
+    {
+        TBigIniFile ini(File);
+        ini.WriteString("A", "k", "1");
+    }
+    std::vector<std::string> expected = kept;
+    expected.push_back("Velmor.cfg");
+    expected.push_back("Velmor.cfg.lock");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Listing(), expected);
+}
+
+TEST_F(BigIniFiles, SaveOfAWriterKilledMidSaveIsCleanedUpByTheNext) {
+    Put(File, "[A]\r\nk=1\r\n");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // One byte per write(): the save takes far longer than the parent
+        // needs to see its temporary file and kill it.
+        TBigIniFile ini(File);
+        ini.SetTextBufferSize(1);
+        ini.WriteString("A", "big", std::string(16 * 1024 * 1024, 'x'));
+        try {
+            ini.UpdateFile();
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    const std::string temp = "." + std::string("Velmor.cfg.tmp-") + std::to_string(child) + "-";
+    bool seen = false;
+    for (int i = 0; i < 20000 && !seen; ++i) {
+        for (const auto& name : Listing())
+            seen = seen || name.compare(0, temp.size(), temp) == 0;
+        if (!seen)
+            ::usleep(1000);
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(seen) << "the child's save never started";
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child's save finished before it was killed";
+    {
+        // The killed writer's lock went with it.
+        TBigIniFile ini(File);
+        ini.SetLockWait(1000);
+        ini.WriteString("A", "k", "2");
+        ini.UpdateFile();
+    }
+    EXPECT_EQ(Get(File), "[A]\r\nk=2\r\n\r\n");
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"Velmor.cfg", "Velmor.cfg.lock"}));
+}
+
+// Saves of several processes.
+
+TEST_F(BigIniFiles, ConcurrentSavesOfTwoProcessesLoseNoKey) {
+    // Each process writes its own keys, a few at a time, each batch through
+    // a fresh object that saves. Without a lock between re-read and rename,
+    // one save replaces a file the other has just written.
+    constexpr int Processes = 2;
+    constexpr int Rounds = 60;
+    constexpr int PerRound = 5;
+    Put(File, "[A]\r\nk=1\r\n");
+    int gate[2];
+    ASSERT_EQ(::pipe(gate), 0);
+    std::vector<pid_t> children;
+    for (int p = 0; p < Processes; ++p) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(gate[1]);
+            char c;
+            (void)::read(gate[0], &c, 1); // all start together
+            int code = 0;
+            try {
+                for (int r = 0; r < Rounds; ++r) {
+                    TBigIniFile ini(File);
+                    for (int k = 0; k < PerRound; ++k)
+                        ini.WriteInteger("P" + std::to_string(p),
+                                         "k" + std::to_string(r * PerRound + k), r);
+                    ini.UpdateFile();
+                }
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "child %d: %s\n", p, e.what());
+                code = 1;
+            }
+            ::_exit(code);
+        }
+        children.push_back(child);
+    }
+    ::close(gate[0]);
+    ::close(gate[1]);
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    TBigIniFile ini(File);
+    EXPECT_EQ(ini.ReadString("A", "k", ""), "1");
+    int lost = 0;
+    for (int p = 0; p < Processes; ++p)
+        for (int k = 0; k < Rounds * PerRound; ++k)
+            if (ini.ReadInteger("P" + std::to_string(p), "k" + std::to_string(k), -1) !=
+                k / PerRound)
+                ++lost;
+    EXPECT_EQ(lost, 0) << "of " << Processes * Rounds * PerRound << " keys";
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"Velmor.cfg", "Velmor.cfg.lock"}));
+}
+
+TEST_F(BigIniFiles, SaveGivesUpWhenTheLockIsNotReleased) {
+    const std::string text = "[A]\r\nk=1\r\n";
+    Put(File, text);
+    TBigIniFile ini(File);
+    ini.WriteString("A", "k", "2");
+    const std::string lockPath = File + ".lock";
+    const int held = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    ini.SetLockWait(50);
+    try {
+        ini.UpdateFile();
+        ADD_FAILURE() << "no error";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.ErrorCode, EWOULDBLOCK);
+        EXPECT_NE(std::string(e.what()).find(lockPath), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(ini.Modified());
+    EXPECT_EQ(Get(File), text);
+    ::close(held);
+    ini.UpdateFile();
+    EXPECT_EQ(Get(File), "[A]\r\nk=2\r\n\r\n");
+}
+
+TEST_F(BigIniFiles, LockFileThatIsNoRegularFileIsRefused) {
+    // A link planted there is not followed: nothing is created at its target.
+    const std::string lockPath = File + ".lock";
+    const std::string elsewhere = Dir + "/elsewhere";
+    const struct {
+        const char* kind;
+        std::function<int()> make;
+    } cases[] = {
+        {"is a symbolic link",
+         [&] {
+             return ::symlink(elsewhere.c_str(), lockPath.c_str());
+         }},
+        {"Is a directory",
+         [&] {
+             return ::mkdir(lockPath.c_str(), 0700);
+         }},
+        {"is a FIFO",
+         [&] {
+             return ::mkfifo(lockPath.c_str(), 0600);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ASSERT_EQ(c.make(), 0);
+        {
+            TBigIniFile ini(File);
+            ini.WriteString("A", "k", "1");
+            try {
+                ini.UpdateFile();
+                ADD_FAILURE() << "no error";
+            } catch (const EInOutError& e) {
+                EXPECT_NE(std::string(e.what()).find(lockPath), std::string::npos) << e.what();
+                EXPECT_NE(std::string(e.what()).find(c.kind), std::string::npos) << e.what();
+            }
+            EXPECT_FALSE(Exists(File));
+            EXPECT_FALSE(Exists(elsewhere));
+            std::filesystem::remove(lockPath);
+        }
+        EXPECT_EQ(Get(File), "[A]\r\nk=1\r\n\r\n") << "saved once the way is clear";
+        ::unlink(File.c_str());
+        ::unlink(lockPath.c_str());
+    }
 }
 
 // Several objects open on one file.
@@ -463,7 +783,7 @@ TEST_F(BigIniFiles, MergeKeepsFailedSaveRetryable) {
     EXPECT_EQ(error, EFBIG);
     EXPECT_TRUE(a.Modified());
     EXPECT_EQ(Get(File), saved);
-    EXPECT_EQ(Listing(), std::vector<std::string>{"Velmor.cfg"});
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"Velmor.cfg", "Velmor.cfg.lock"}));
     EXPECT_EQ(a.ReadString("A", "theirs", ""), theirs);
     // The next save writes both.
     a.UpdateFile();
