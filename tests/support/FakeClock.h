@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QTimeZone>
 
 #include <cstdint>
 
@@ -15,7 +16,7 @@ namespace testing_support {
 
 class FakeClock {
 public:
-    explicit FakeClock(QDateTime start) : FNow(std::move(start)) {}
+    explicit FakeClock(const QDateTime& start) { set(start); }
 
     // One reading: the next scripted value if there is one, else the clock's
     // time, which then moves on by the step per reading.
@@ -23,20 +24,32 @@ public:
         ++FReadings;
         if (!FScript.isEmpty())
             return FScript.takeFirst();
-        const QDateTime reading = FNow;
+        const QDateTime reading = current();
         if (FStepPerReadingMs != 0)
             const_cast<FakeClock*>(this)->advance(FStepPerReadingMs);
         return reading;
     }
 
-    QDateTime current() const { return FNow; }
+    QDateTime current() const {
+        return FSpec == Qt::TimeZone ? QDateTime::fromMSecsSinceEpoch(FEpochMs, FZone)
+                                     : QDateTime::fromMSecsSinceEpoch(FEpochMs, FSpec, FOffset);
+    }
     // Sets the wall clock (with the zone the value carries); the monotonic
     // clock is not affected, as when a user sets the time.
-    void set(const QDateTime& t) { FNow = t; }
-    void setTime(const QTime& t) { FNow.setTime(t); }
+    void set(const QDateTime& t) {
+        FEpochMs = t.toMSecsSinceEpoch();
+        FSpec = t.timeSpec();
+        FOffset = t.offsetFromUtc();
+        FZone = FSpec == Qt::TimeZone ? t.timeZone() : QTimeZone();
+    }
+    void setTime(const QTime& t) {
+        QDateTime now = current();
+        now.setTime(t);
+        set(now);
+    }
     // Moves both clocks forward.
     void advance(int64_t ms) {
-        FNow = FNow.addMSecs(ms);
+        FEpochMs += ms;
         FMonotonicMs += ms;
     }
     int64_t monotonicMs() const { return FMonotonicMs; }
@@ -49,7 +62,11 @@ public:
     void stepPerReading(int64_t ms) { FStepPerReadingMs = ms; }
 
 private:
-    QDateTime FNow;
+    // The wall clock: an instant, and the zone its readings carry.
+    int64_t FEpochMs = 0;
+    Qt::TimeSpec FSpec = Qt::LocalTime;
+    int FOffset = 0;
+    QTimeZone FZone;
     int64_t FMonotonicMs = 1'000'000;
     mutable int FReadings = 0;
     mutable QList<QDateTime> FScript;

@@ -2,15 +2,14 @@
 
 #include <QEvent>
 
-#include <limits>
-
 namespace testing_support {
 
 SimulatedTime::SimulatedTime(TfrmMain& form, FakeDesktop& desk) : FForm(form), FDesk(desk) {
     FTimers = {form.tmrMain, form.tmrChime, form.tmrAlarm, form.tmrGeneral, form.tmrClock};
-    for (QTimer* t : FTimers) {
-        t->installEventFilter(this);
-        FWatched << t;
+    for (int i = 0; i < kTimers; ++i) {
+        FTimers[i]->installEventFilter(this);
+        FWatched[i] = FTimers[i];
+        FDue[i] = kNotDue;
     }
     notice();
 }
@@ -22,6 +21,13 @@ SimulatedTime::~SimulatedTime() {
             t->removeEventFilter(this);
 }
 
+int SimulatedTime::runs(QTimer* timer) const {
+    for (int i = 0; i < kTimers; ++i)
+        if (FTimers[i] == timer)
+            return FRuns[i];
+    return 0;
+}
+
 bool SimulatedTime::eventFilter(QObject* watched, QEvent* event) {
     // The real clock never runs a handler here.
     if (event->type() == QEvent::Timer)
@@ -31,11 +37,11 @@ bool SimulatedTime::eventFilter(QObject* watched, QEvent* event) {
 
 void SimulatedTime::notice() {
     const int64_t now = FDesk.clock.monotonicMs();
-    for (QTimer* t : FTimers) {
-        if (!t->isActive())
-            FDue.remove(t);
-        else if (!FDue.contains(t))
-            FDue.insert(t, now + t->interval());
+    for (int i = 0; i < kTimers; ++i) {
+        if (!FTimers[i]->isActive())
+            FDue[i] = kNotDue;
+        else if (FDue[i] == kNotDue)
+            FDue[i] = now + FTimers[i]->interval();
     }
 }
 
@@ -43,27 +49,23 @@ void SimulatedTime::advance(int64_t ms) {
     const int64_t target = FDesk.clock.monotonicMs() + ms;
     for (;;) {
         notice();
-        QTimer* next = nullptr;
-        int64_t due = std::numeric_limits<int64_t>::max();
-        for (QTimer* t : FTimers) {
-            const auto it = FDue.constFind(t);
-            if (it != FDue.constEnd() && *it < due) {
-                due = *it;
-                next = t;
-            }
-        }
-        if (!next || due > target)
+        int next = -1;
+        for (int i = 0; i < kTimers; ++i)
+            if (FDue[i] != kNotDue && (next < 0 || FDue[i] < FDue[next]))
+                next = i;
+        if (next < 0 || FDue[next] > target)
             break;
-        if (due > FDesk.clock.monotonicMs())
-            FDesk.clock.advance(due - FDesk.clock.monotonicMs());
-        FDue.remove(next);
+        if (FDue[next] > FDesk.clock.monotonicMs())
+            FDesk.clock.advance(FDue[next] - FDesk.clock.monotonicMs());
+        QTimer* timer = FTimers[next];
+        FDue[next] = kNotDue;
         ++FRuns[next];
-        FForm.runScheduler(next);
+        FForm.runScheduler(timer);
         // Started again (or still running): due one interval from now.
-        if (next->isActive())
-            FDue.insert(next, FDesk.clock.monotonicMs() + next->interval());
+        if (timer->isActive())
+            FDue[next] = FDesk.clock.monotonicMs() + timer->interval();
         if (afterEach)
-            afterEach(next);
+            afterEach(timer);
     }
     if (target > FDesk.clock.monotonicMs())
         FDesk.clock.advance(target - FDesk.clock.monotonicMs());

@@ -11,13 +11,13 @@
 #include "app/uMain.h"
 #include "support/FakeDesktop.h"
 
-#include <QHash>
-#include <QList>
 #include <QObject>
 #include <QPointer>
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 
 namespace testing_support {
 
@@ -35,7 +35,7 @@ public:
     // Called after each handler the driver runs, with the timer it ran.
     std::function<void(QTimer*)> afterEach;
     // How many handlers the driver ran, per timer.
-    int runs(QTimer* timer) const { return FRuns.value(timer); }
+    int runs(QTimer* timer) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,10 +45,14 @@ private:
 
     TfrmMain& FForm;
     FakeDesktop& FDesk;
-    QList<QTimer*> FTimers;
-    QList<QPointer<QTimer>> FWatched;
-    QHash<QTimer*, int64_t> FDue;
-    QHash<QTimer*, int> FRuns;
+    // The five timers in the controller's order, each one's due time (none
+    // when it is stopped) and how often it ran.
+    static constexpr int kTimers = 5;
+    static constexpr int64_t kNotDue = std::numeric_limits<int64_t>::max();
+    std::array<QTimer*, kTimers> FTimers{};
+    std::array<QPointer<QTimer>, kTimers> FWatched;
+    std::array<int64_t, kTimers> FDue{};
+    std::array<int, kTimers> FRuns{};
 };
 
 } // namespace testing_support
