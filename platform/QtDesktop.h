@@ -26,6 +26,7 @@ public:
     bool fileExists(const QString& path) const override;
     QSize primaryScreenSize() const override;
     QString shellFolder(const QString& name) const override;
+    QString defaultSoundPath() const override;
 
     // How a launch target is opened: a value with a URL scheme as that URL,
     // anything else as a local path made absolute.

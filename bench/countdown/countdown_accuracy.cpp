@@ -85,6 +85,7 @@ public:
     bool fileExists(const QString& path) const override { return FReal.fileExists(path); }
     QSize primaryScreenSize() const override { return FReal.primaryScreenSize(); }
     QString shellFolder(const QString&) const override { return FAppData + "/"; }
+    QString defaultSoundPath() const override { return FReal.defaultSoundPath(); }
     void reportError(const QString& text) override {
         std::fprintf(stderr, "error: %s\n", qPrintable(text));
     }
