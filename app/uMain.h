@@ -15,7 +15,7 @@
 //   windows/TimerToggle.cpp        the timer window's action, start-up and exit steps
 //   windows/ClockToggle.cpp        the clock window's action, tick, start-up and exit steps
 //   settings/SettingsCycle.cpp     actApplicationSettingsExecute
-//   app/uMainPending.cpp           the about box
+//   about/About.cpp                actHelpAboutExecute
 
 #include "app/Components.h"
 #include "platform/Desktop.h"
