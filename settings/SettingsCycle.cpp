@@ -72,17 +72,20 @@ QString readText(TBigIniFile& ini, const TDialogSetting& s) {
 }
 
 void load(TBigIniFile& ini, const TDialogSetting& s) {
-    if (auto* edit = qobject_cast<QLineEdit*>(s.control))
+    if (auto* edit = qobject_cast<QLineEdit*>(s.control)) {
         edit->setText(readText(ini, s));
-    else if (auto* file = qobject_cast<TFileNameEdit*>(s.control))
+        // A text longer than its field shows its beginning.
+        edit->setCursorPosition(0);
+    } else if (auto* file = qobject_cast<TFileNameEdit*>(s.control)) {
         file->setFileName(readText(ini, s));
-    else if (auto* check = qobject_cast<QCheckBox*>(s.control))
+    } else if (auto* check = qobject_cast<QCheckBox*>(s.control)) {
         check->setChecked(ini.ReadBool(s.section, s.key, s.def.toBool()));
-    else if (auto* spin = qobject_cast<TSpinEdit*>(s.control))
+    } else if (auto* spin = qobject_cast<TSpinEdit*>(s.control)) {
         // The spin edit brings a value outside its range to the nearest bound.
         spin->setValue(ini.ReadInteger(s.section, s.key, s.def.toInt()));
-    else
+    } else {
         unknownControl(s);
+    }
 }
 
 void save(TBigIniFile& ini, const TDialogSetting& s) {

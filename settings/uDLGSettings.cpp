@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 // The page a tree node leads to, kept as the node's state index.
@@ -30,6 +32,23 @@ TfrmDLGSettings::TfrmDLGSettings(QWidget* AOwner, const QString& defaultSoundPat
     setPalette(white);
     for (QLabel* caption : findChildren<QLabel*>(QRegularExpression(QStringLiteral("^StaticText"))))
         caption->setBackgroundRole(QPalette::Button);
+
+    // The row captions share one column, 144 pixels wide unless a caption
+    // needs more in the desktop's font; no caption is cut off.
+    const auto needed = [](const QLabel* caption) {
+        return caption->fontMetrics().horizontalAdvance(caption->text()) +
+               2 * (caption->frameWidth() + caption->margin()) + 8;
+    };
+    int column = 144;
+    QList<QLabel*> captions;
+    for (QLabel* caption : findChildren<QLabel*>(QRegularExpression(QStringLiteral("^StaticText"))))
+        if (caption->maximumWidth() == 144) {
+            captions << caption;
+            column = std::max(column, needed(caption));
+        }
+    for (QLabel* caption : captions)
+        caption->setFixedWidth(column);
+    ui->StaticText14->setFixedWidth(std::max(56, needed(ui->StaticText14)));
 
     // Each page's heading: navy, bold, 21 pixels high, on the form's white.
     for (QLabel* heading : {ui->StaticText7, ui->StaticText8, ui->StaticText9, ui->StaticText20}) {

@@ -472,6 +472,24 @@ TEST_F(SettingsDialogTest, TheKeyboardAloneCanWorkTheDialog) {
     EXPECT_EQ(text("Timer", "Title"), "by keyboard");
 }
 
+TEST_F(SettingsDialogTest, NoCaptionIsCutOffOrReadAsMarkup) {
+    writeSettings("[Timer]\r\nTitle=<b>bold</b>\r\n");
+    start();
+    settingsCycle([](TfrmDLGSettings& dlg) {
+        // Every page, the one no node leads to among them.
+        for (int page = 0; page < 4; ++page) {
+            dlg.ui->nbSettings->setCurrentIndex(page);
+            for (QLabel* label : dlg.ui->nbSettings->currentWidget()->findChildren<QLabel*>()) {
+                SCOPED_TRACE(label->objectName().toStdString());
+                EXPECT_EQ(label->textFormat(), Qt::PlainText);
+                EXPECT_GE(label->contentsRect().width(),
+                          label->fontMetrics().horizontalAdvance(label->text()));
+            }
+        }
+        EXPECT_EQ(dlg.ui->txtAlarmTitle->text(), "<b>bold</b>");
+    });
+}
+
 // A save made by another of Kestrine's handlers while the dialog is open is
 // still in the file after OK, beside the dialog's own values.
 TEST_F(SettingsDialogTest, SavesMadeWhileTheDialogIsOpenSurviveItsSave) {
