@@ -20,14 +20,22 @@ std::function<void(const QString&)>& errorReport() {
     return report;
 }
 
+QIcon pictureAt(const char* path, int size) {
+    QIcon icon;
+    icon.addFile(QString::fromLatin1(path), QSize(size, size));
+    return icon;
+}
+
 } // namespace
 
 TImageList::TImageList(int size) : FSize(size) {
-    for (const char* path : kActionImages) {
-        QIcon icon;
-        icon.addFile(QString::fromLatin1(path), QSize(size, size));
-        FImages << icon;
-    }
+    for (const char* path : kActionImages)
+        FImages << pictureAt(path, size);
+}
+
+TImageList::TImageList(int size, std::initializer_list<const char*> paths) : FSize(size) {
+    for (const char* path : paths)
+        FImages << pictureAt(path, size);
 }
 
 QIcon TImageList::icon(int index) const {

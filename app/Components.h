@@ -9,15 +9,19 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
 // The close action of a form's close event.
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 
-// An image list: the action pictures drawn at one size, by index.
+// An image list: pictures drawn at one size, by index; unless told otherwise,
+// the pictures of the actions.
 class TImageList {
 public:
     TImageList() = default;
     explicit TImageList(int size);
+    // Other pictures, given by their resource paths in index order.
+    TImageList(int size, std::initializer_list<const char*> paths);
     int size() const { return FSize; }
     int count() const { return static_cast<int>(FImages.size()); }
     QIcon icon(int index) const;

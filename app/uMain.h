@@ -14,7 +14,8 @@
 //   timekeeping/DayRollover.cpp    tmrGeneralTimer
 //   windows/TimerToggle.cpp        the timer window's action, start-up and exit steps
 //   windows/ClockToggle.cpp        the clock window's action, tick, start-up and exit steps
-//   app/uMainPending.cpp           the settings dialog and the about box
+//   settings/SettingsCycle.cpp     actApplicationSettingsExecute
+//   about/About.cpp                actHelpAboutExecute
 
 #include "app/Components.h"
 #include "platform/Desktop.h"

@@ -79,6 +79,9 @@ public:
     virtual qreal screenScale() const = 0;
     // The per-user folder registered under Name ("AppData"), with a trailing "/".
     virtual QString shellFolder(const QString& name) const = 0;
+    // The sound Kestrine proposes where a setting names none: a WAV file
+    // beside the program, named after it.
+    virtual QString defaultSoundPath() const = 0;
     // The application's default error report: what a handler threw, shown to
     // the user (one critical message box) and written to stderr.
     virtual void reportError(const QString& text) = 0;

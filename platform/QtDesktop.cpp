@@ -3,6 +3,7 @@
 #include "platform/QtTrayIcon.h"
 #include "settings/uSettingsFile.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -99,6 +100,11 @@ qreal QtDesktop::screenScale() const {
 
 QString QtDesktop::shellFolder(const QString& name) const {
     return QString::fromStdString(GetShellFolder(name.toStdString()));
+}
+
+QString QtDesktop::defaultSoundPath() const {
+    // The running program's own path with ".wav" after it.
+    return QCoreApplication::applicationFilePath() + QStringLiteral(".wav");
 }
 
 } // namespace platform

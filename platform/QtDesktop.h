@@ -28,6 +28,7 @@ public:
     QList<QRect> screenGeometries() const override;
     qreal screenScale() const override;
     QString shellFolder(const QString& name) const override;
+    QString defaultSoundPath() const override;
 
     // How a launch target is opened: a value with a URL scheme as that URL,
     // anything else as a local path made absolute.

@@ -81,13 +81,20 @@ void TFloatingWindow::bindToolButtons(const TImageList& images) {
         const QIcon icon = indexed ? images.icon(image) : QIcon();
         button->setIcon(icon.isNull() ? action->icon() : icon);
         button->setIconSize(QSize(images.size(), images.size()));
+        // A button that shows only a picture is named after its action, for
+        // the tooltip and for assistive technology.
         auto sync = [button, action] {
             button->setEnabled(action->isEnabled());
-            button->setToolTip(action->toolTip());
+            const QString name = action->iconText();
+            button->setToolTip(name);
+            button->setAccessibleName(name);
         };
         sync();
         connect(action, &QAction::changed, button, sync);
         connect(button, &QToolButton::clicked, action, [action] { action->trigger(); });
+        // The controller never shows itself, so its actions' shortcuts (Ctrl+F1
+        // for the about box) live on the windows that offer them.
+        addAction(action);
     }
 }
 

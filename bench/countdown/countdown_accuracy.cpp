@@ -87,6 +87,7 @@ public:
     QList<QRect> screenGeometries() const override { return FReal.screenGeometries(); }
     qreal screenScale() const override { return FReal.screenScale(); }
     QString shellFolder(const QString&) const override { return FAppData + "/"; }
+    QString defaultSoundPath() const override { return FReal.defaultSoundPath(); }
     void reportError(const QString& text) override {
         std::fprintf(stderr, "error: %s\n", qPrintable(text));
     }

@@ -73,6 +73,8 @@ public:
     // What shellFolder("AppData") answers, with a trailing "/".
     QString appData;
     FakeTray trayIcon{log};
+    // What defaultSoundPath() answers.
+    QString soundPath = QStringLiteral("/opt/kestrine/bin/kestrine.wav");
     // Called inside showAlert, e.g. to run a command while an output runs.
     std::function<void()> onAlert;
 
@@ -89,6 +91,7 @@ public:
     }
     qreal screenScale() const override { return scale; }
     QString shellFolder(const QString& name) const override;
+    QString defaultSoundPath() const override { return soundPath; }
     void reportError(const QString& text) override { log << "error " + text; }
 
     // The entries of the log that start with prefix.

@@ -11,10 +11,12 @@
 #include "ui_uClock.h"
 
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimeZone>
+#include <QTimer>
 #include <QToolButton>
 
 TEST(ClockText, WeekdayDateAndTimeFromTheLocale) {
@@ -219,6 +221,13 @@ TEST_F(ClockWindowTest, ButtonsAndMenus) {
         int left;
     } cases[] = {{ui.ToolButton7, form->actApplicationSettings, 1},
                  {ui.ToolButton10, form->actHelpAbout, 25}};
+    // Both buttons open modal dialogs; cancel each once it is up.
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        if (auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dlg->reject();
+    });
+    guard.start(0);
     for (const auto& c : cases) {
         int triggered = 0;
         const auto counter =

@@ -1,0 +1,139 @@
+// The controller's side of the settings dialog: load the dialog from the
+// settings file, run it, and after OK store it, take the settings the
+// controller keeps in memory and record the day afresh.
+
+#include "app/IniText.h"
+#include "app/uMain.h"
+#include "settings/uBigIni.h"
+#include "settings/uDLGSettings.h"
+#include "settings/uSettingsFile.h"
+
+#include "ui_uDLGSettings.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QVariant>
+
+#include <array>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// One setting the dialog carries: the control, where the value lives in the
+// settings file, and what the control shows when the file does not hold it.
+// The control's kind decides how the value is read and written: text for
+// edits and file fields, a Boolean for check boxes, an integer for spin edits.
+struct TDialogSetting {
+    QWidget* control;
+    const char* section;
+    const char* key;
+    QVariant def;
+};
+
+// Every setting of the dialog, in the order they are loaded and saved. Load
+// and save both walk this one table.
+std::array<TDialogSetting, 20> dialogSettings(const Ui::TfrmDLGSettings& ui,
+                                              const QString& defaultSound, bool chimeNotifier) {
+    using namespace cfg;
+    namespace d = cfg::dialog;
+    return {{
+        {ui.txtAlarmTitle, sTimer, kTitle, d::TimerTitle},
+        {ui.txtAlarmMessage, sTimer, kMessage, d::TimerMessage},
+        {ui.feLaunch, sTimer, kLaunch, d::TimerLaunch},
+        {ui.feSound, sTimer, kSound, defaultSound},
+        {ui.chkMessage, sTimer, kShowMessage, d::TimerShowMessage},
+        {ui.chkNotifier, sTimer, kShowNotifier, d::TimerShowNotifier},
+        {ui.chkChime, sChime, kEnabled, d::ChimeEnabled},
+        {ui.feChime, sChime, kSound, defaultSound},
+        {ui.feChimeLaunch, sChime, kLaunch, d::ChimeLaunch},
+        {ui.chkChimeNotifier, sChime, kNotifier, chimeNotifier},
+        {ui.chkAlarm, sAlarm, kEnabled, d::AlarmEnabled},
+        {ui.feAlarm, sAlarm, kSound, defaultSound},
+        {ui.txtAlarmTitle1, sAlarm, kTitle, d::AlarmTitle},
+        {ui.txtAlarmMessage1, sAlarm, kMessage, d::AlarmMessage},
+        {ui.seAlarmHour, sAlarm, kHour, d::AlarmHour},
+        {ui.seAlarmMinute, sAlarm, kMinute, d::AlarmMinute},
+        {ui.feAlarmLaunch, sAlarm, kLaunch, d::AlarmLaunch},
+        {ui.chkNotifiers, sGeneral, kNotifiers, d::Notifiers},
+        {ui.chkNNTP, sGeneral, kNetTime, d::NetTime},
+        {ui.txtNNTPHost, sGeneral, kNetTimeHost, d::NetTimeHost},
+    }};
+}
+
+[[noreturn]] void unknownControl(const TDialogSetting& s) {
+    throw std::logic_error(std::string("settings dialog: no way to carry ") + s.section + "/" +
+                           s.key);
+}
+
+QString readText(TBigIniFile& ini, const TDialogSetting& s) {
+    return ReadText(ini, s.section, s.key, s.def.toString().toUtf8().constData());
+}
+
+void load(TBigIniFile& ini, const TDialogSetting& s) {
+    if (auto* edit = qobject_cast<QLineEdit*>(s.control)) {
+        edit->setText(readText(ini, s));
+        // A text longer than its field shows its beginning.
+        edit->setCursorPosition(0);
+    } else if (auto* file = qobject_cast<TFileNameEdit*>(s.control)) {
+        file->setFileName(readText(ini, s));
+    } else if (auto* check = qobject_cast<QCheckBox*>(s.control)) {
+        check->setChecked(ini.ReadBool(s.section, s.key, s.def.toBool()));
+    } else if (auto* spin = qobject_cast<TSpinEdit*>(s.control)) {
+        // The spin edit brings a value outside its range to the nearest bound.
+        spin->setValue(ini.ReadInteger(s.section, s.key, s.def.toInt()));
+    } else {
+        unknownControl(s);
+    }
+}
+
+void save(TBigIniFile& ini, const TDialogSetting& s) {
+    if (auto* edit = qobject_cast<QLineEdit*>(s.control))
+        WriteText(ini, s.section, s.key, edit->text());
+    else if (auto* file = qobject_cast<TFileNameEdit*>(s.control))
+        WriteText(ini, s.section, s.key, file->fileName());
+    else if (auto* check = qobject_cast<QCheckBox*>(s.control))
+        ini.WriteBool(s.section, s.key, check->isChecked());
+    else if (auto* spin = qobject_cast<TSpinEdit*>(s.control))
+        ini.WriteInteger(s.section, s.key, spin->value());
+    else
+        unknownControl(s);
+}
+
+} // namespace
+
+void TfrmMain::actApplicationSettingsExecute(QObject* /*Sender*/) {
+    // Declared in this order so that the dialog goes first and the engine
+    // object after it, on every way out of this handler.
+    TBigIniFile ini(Options.ConfigFile);
+    auto dlg = std::make_unique<TfrmDLGSettings>(this, FDesktop.defaultSoundPath());
+    const Ui::TfrmDLGSettings& ui = *dlg->ui;
+
+    const auto settings = dialogSettings(ui, FDesktop.defaultSoundPath(), FChimeNotifier);
+    for (const TDialogSetting& s : settings)
+        load(ini, s);
+
+    if (dlg->exec() == QDialog::Accepted) {
+        for (const TDialogSetting& s : settings) {
+            save(ini, s);
+            if (s.control == ui.chkChimeNotifier)
+                FChimeNotifier = ui.chkChimeNotifier->isChecked();
+        }
+        FLastDay = cfg::dialog::LastDayAfterOk;
+        ini.WriteInteger(cfg::sGeneral, cfg::kLastDay, cfg::dialog::LastDayAfterOk);
+        // On disk before the day is recorded through an engine object of its own.
+        ini.UpdateFile();
+
+        FAlarmEnabled = ui.chkAlarm->isChecked();
+        FChimeEnabled = ui.chkChime->isChecked();
+        FAlarmHour = ui.seAlarmHour->value();
+        FAlarmMinute = ui.seAlarmMinute->value();
+        FNotifiersEnabled = ui.chkNotifiers->isChecked();
+        FAlarmFiredSecond = -1;
+        // With FLastDay at -1 this always records today.
+        tmrGeneralTimer(this);
+    }
+    dlg.reset();
+    UpdateTimerDisplay();
+}

@@ -1,0 +1,174 @@
+#include "settings/uDLGSettings.h"
+
+#include "ui_uDLGSettings.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+// The page a tree node leads to, kept as the node's state index.
+constexpr int kStateIndexRole = Qt::UserRole;
+
+} // namespace
+
+TfrmDLGSettings::TfrmDLGSettings(QWidget* AOwner, const QString& defaultSoundPath)
+    : QDialog(AOwner), ui(std::make_unique<Ui::TfrmDLGSettings>()),
+      ilTree(32, {":/resources/icons/settings-timer.svg", ":/resources/icons/settings-chimes.svg",
+                  ":/resources/icons/settings-alarm.svg"}),
+      FDefaultSoundPath(defaultSoundPath) {
+    ui->setupUi(this);
+    // A dialog border whose only title-bar button is the close box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(538, 301);
+
+    // A white form; the row captions sit in boxes of button-face colour.
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    for (QLabel* caption : findChildren<QLabel*>(QRegularExpression(QStringLiteral("^StaticText"))))
+        caption->setBackgroundRole(QPalette::Button);
+
+    // The row captions share one column, 144 pixels wide unless a caption
+    // needs more in the desktop's font; no caption is cut off.
+    const auto needed = [](const QLabel* caption) {
+        return caption->fontMetrics().horizontalAdvance(caption->text()) +
+               2 * (caption->frameWidth() + caption->margin()) + 8;
+    };
+    int column = 144;
+    QList<QLabel*> captions;
+    for (QLabel* caption : findChildren<QLabel*>(QRegularExpression(QStringLiteral("^StaticText"))))
+        if (caption->maximumWidth() == 144) {
+            captions << caption;
+            column = std::max(column, needed(caption));
+        }
+    for (QLabel* caption : captions)
+        caption->setFixedWidth(column);
+    ui->StaticText14->setFixedWidth(std::max(56, needed(ui->StaticText14)));
+
+    // Each page's heading: navy, bold, 21 pixels high, on the form's white.
+    for (QLabel* heading : {ui->StaticText7, ui->StaticText8, ui->StaticText9, ui->StaticText20}) {
+        QFont font = heading->font();
+        font.setBold(true);
+        font.setPixelSize(21);
+        heading->setFont(font);
+        QPalette navy = heading->palette();
+        navy.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
+        heading->setPalette(navy);
+        heading->setBackgroundRole(QPalette::Window);
+        heading->setAutoFillBackground(false);
+    }
+
+    // The tree: three nodes, each with its picture and the page it leads to.
+    QTreeWidget* tree = ui->tvSettings;
+    QFont treeFont = tree->font();
+    treeFont.setPixelSize(19);
+    tree->setFont(treeFont);
+    tree->viewport()->setCursor(Qt::PointingHandCursor);
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* node = tree->topLevelItem(i);
+        node->setIcon(0, ilTree.icon(i));
+        node->setData(0, kStateIndexRole, i);
+    }
+    // The selection stays visible when the tree loses the keyboard.
+    QPalette selection = tree->palette();
+    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        selection.setColor(QPalette::Inactive, role, selection.color(QPalette::Active, role));
+    tree->setPalette(selection);
+    // A click shows the node's page; so does moving the selection with the keys.
+    connect(tree, &QTreeWidget::itemClicked, this, [this] { tvSettingsClick(ui->tvSettings); });
+    connect(tree, &QTreeWidget::itemSelectionChanged, this,
+            [this] { tvSettingsClick(ui->tvSettings); });
+
+    // The file fields name themselves for their browse buttons.
+    const struct {
+        TFileNameEdit* field;
+        const char* name;
+    } fields[] = {
+        {ui->feLaunch, "timer's file to launch"}, {ui->feSound, "timer's sound"},
+        {ui->feChime, "chime's sound"},           {ui->feChimeLaunch, "chime's file to launch"},
+        {ui->feAlarm, "alarm's sound"},           {ui->feAlarmLaunch, "alarm's file to launch"},
+    };
+    for (const auto& f : fields)
+        f.field->setFieldName(QString::fromLatin1(f.name));
+
+    using Handler = void (TfrmDLGSettings::*)(QObject*);
+    const struct {
+        QToolButton* button;
+        Handler handler;
+    } buttons[] = {
+        {ui->SpeedButton1, &TfrmDLGSettings::SpeedButton1Click},
+        {ui->SpeedButton2, &TfrmDLGSettings::SpeedButton2Click},
+        {ui->SpeedButton3, &TfrmDLGSettings::SpeedButton3Click},
+        {ui->SpeedButton4, &TfrmDLGSettings::SpeedButton4Click},
+        {ui->SpeedButton5, &TfrmDLGSettings::SpeedButton5Click},
+        {ui->SpeedButton6, &TfrmDLGSettings::SpeedButton6Click},
+        {ui->SpeedButton7, &TfrmDLGSettings::SpeedButton7Click},
+        {ui->SpeedButton8, &TfrmDLGSettings::SpeedButton8Click},
+        {ui->SpeedButton9, &TfrmDLGSettings::SpeedButton9Click},
+    };
+    for (const auto& b : buttons) {
+        QToolButton* button = b.button;
+        const Handler handler = b.handler;
+        connect(button, &QToolButton::clicked, this,
+                [this, button, handler] { runGuarded([&] { (this->*handler)(button); }); });
+    }
+
+    if (QPushButton* ok = ui->ButtonPanel1->button(QDialogButtonBox::Ok))
+        ok->setDefault(true);
+
+    // Centred on the primary screen, whatever the (hidden) owner's place.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+
+    FormCreate(this);
+}
+
+TfrmDLGSettings::~TfrmDLGSettings() = default;
+
+void TfrmDLGSettings::FormCreate(QObject* /*Sender*/) {
+    ui->tvSettings->setCurrentItem(ui->tvSettings->topLevelItem(0));
+    ui->nbSettings->setCurrentIndex(0);
+    ui->tvSettings->setFocus();
+}
+
+void TfrmDLGSettings::tvSettingsClick(QObject* /*Sender*/) {
+    const QList<QTreeWidgetItem*> selected = ui->tvSettings->selectedItems();
+    if (selected.isEmpty())
+        return;
+    ui->nbSettings->setCurrentIndex(selected.constFirst()->data(0, kStateIndexRole).toInt());
+}
+
+void TfrmDLGSettings::SpeedButton1Click(QObject* /*Sender*/) {
+    ui->feSound->setFileName(QString());
+}
+void TfrmDLGSettings::SpeedButton2Click(QObject* /*Sender*/) {
+    ui->feLaunch->setFileName(QString());
+}
+void TfrmDLGSettings::SpeedButton3Click(QObject* /*Sender*/) {
+    ui->feSound->setFileName(FDefaultSoundPath);
+}
+void TfrmDLGSettings::SpeedButton4Click(QObject* /*Sender*/) {
+    ui->feChime->setFileName(QString());
+}
+void TfrmDLGSettings::SpeedButton5Click(QObject* /*Sender*/) {
+    ui->feChime->setFileName(FDefaultSoundPath);
+}
+void TfrmDLGSettings::SpeedButton6Click(QObject* /*Sender*/) {
+    ui->feAlarm->setFileName(QString());
+}
+void TfrmDLGSettings::SpeedButton7Click(QObject* /*Sender*/) {
+    ui->feAlarm->setFileName(FDefaultSoundPath);
+}
+void TfrmDLGSettings::SpeedButton8Click(QObject* /*Sender*/) {
+    ui->feChimeLaunch->setFileName(QString());
+}
+void TfrmDLGSettings::SpeedButton9Click(QObject* /*Sender*/) {
+    ui->feAlarmLaunch->setFileName(QString());
+}

@@ -1,0 +1,556 @@
+// The settings dialog driven for real: the controller loads it from the
+// settings file, the test works it from inside its modal loop, and what OK
+// or Cancel leave in the file and in the controller is checked afterwards.
+
+#include "WidgetFixture.h"
+
+#include "settings/TFileNameEdit.h"
+#include "settings/uDLGSettings.h"
+#include "windows/uClock.h"
+#include "windows/uTimer.h"
+
+#include "ui_uDLGSettings.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <functional>
+
+namespace {
+
+const QString kSound = "/opt/kestrine/bin/kestrine.wav";
+
+// What the twenty controls show, in the order the dialog loads them.
+QStringList shownValues(const Ui::TfrmDLGSettings& ui) {
+    const auto b = [](const QCheckBox* c) {
+        return QString(c->isChecked() ? "1" : "0");
+    };
+    return {ui.txtAlarmTitle->text(),
+            ui.txtAlarmMessage->text(),
+            ui.feLaunch->fileName(),
+            ui.feSound->fileName(),
+            b(ui.chkMessage),
+            b(ui.chkNotifier),
+            b(ui.chkChime),
+            ui.feChime->fileName(),
+            ui.feChimeLaunch->fileName(),
+            b(ui.chkChimeNotifier),
+            b(ui.chkAlarm),
+            ui.feAlarm->fileName(),
+            ui.txtAlarmTitle1->text(),
+            ui.txtAlarmMessage1->text(),
+            QString::number(ui.seAlarmHour->value()),
+            QString::number(ui.seAlarmMinute->value()),
+            ui.feAlarmLaunch->fileName(),
+            b(ui.chkNotifiers),
+            b(ui.chkNNTP),
+            ui.txtNNTPHost->text()};
+}
+
+// The controller's settings that the dialog changes.
+struct Memory {
+    bool alarm, chime, notifiers, chimeNotifier;
+    int hour, minute, lastDay, alarmFired;
+    bool operator==(const Memory&) const = default;
+};
+
+void PrintTo(const Memory& m, std::ostream* os) {
+    *os << "alarm " << m.alarm << " chime " << m.chime << " notifiers " << m.notifiers
+        << " chimeNotifier " << m.chimeNotifier << " " << m.hour << ":" << m.minute << " lastDay "
+        << m.lastDay << " alarmFired " << m.alarmFired;
+}
+
+// A file that holds every key the dialog carries, none at its default.
+const QByteArray kFullFile = "[Timer]\r\nTitle=T1\r\nMessage=M1\r\nLaunch=/l1\r\nSound=/s1.wav\r\n"
+                             "ShowMessage=0\r\nShowNotifier=0\r\n"
+                             "[Chime]\r\nEnabled=1\r\nSound=/s2.wav\r\nLaunch=/l2\r\nNotifier=1\r\n"
+                             "[Alarm]\r\nEnabled=1\r\nSound=/s3.wav\r\nTitle=T3\r\nMessage=M3\r\n"
+                             "Hour=7\r\nMinute=45\r\nLaunch=/l3\r\n"
+                             "[General]\r\nNotifiers=0\r\nNetTime=1\r\nNetTimeHost=time.example\r\n"
+                             "LastDay=16\r\n";
+
+} // namespace
+
+class SettingsDialogTest : public FormsTest {
+protected:
+    QStringList shown;
+    QPointer<TfrmDLGSettings> seen;
+
+    // Runs the controller's handler; once the dialog is up, notes what it
+    // shows and lets drive work it. A dialog left open is cancelled.
+    void settingsCycle(const std::function<void(TfrmDLGSettings&)>& drive,
+                       const std::function<void()>& handler = {}) {
+        seen = nullptr;
+        QTimer::singleShot(0, [this, drive] {
+            auto* dlg = qobject_cast<TfrmDLGSettings*>(QApplication::activeModalWidget());
+            if (!dlg) {
+                ADD_FAILURE() << "no modal Settings dialog";
+                if (auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                    other->reject();
+                return;
+            }
+            seen = dlg;
+            shown = shownValues(*dlg->ui);
+            drive(*dlg);
+            if (dlg->isVisible())
+                dlg->reject();
+        });
+        if (handler)
+            handler();
+        else
+            form->guarded([this] { form->actApplicationSettingsExecute(form.get()); });
+    }
+    static void press(TfrmDLGSettings& dlg, QDialogButtonBox::StandardButton which) {
+        dlg.ui->ButtonPanel1->button(which)->click();
+    }
+    Memory memory() const {
+        return {form->FAlarmEnabled,  form->FChimeEnabled,    form->FNotifiersEnabled,
+                form->FChimeNotifier, form->FAlarmHour,       form->FAlarmMinute,
+                form->FLastDay,       form->FAlarmFiredSecond};
+    }
+    std::string text(const char* section, const char* key) const {
+        TBigIniFile ini(settingsFile());
+        return ini.ReadString(section, key, "<none>");
+    }
+    void SetUp() override {
+        FormsTest::SetUp();
+        desk.soundPath = kSound;
+    }
+};
+
+TEST_F(SettingsDialogTest, LoadsTheFileOrEachKeysDefault) {
+    struct Case {
+        const char* name;
+        QByteArray file;
+        bool chimeNotifierInMemory;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"no file",
+         {},
+         true,
+         {"Kestrine Timer!",
+          "This is a Kestrine timer alarm message!",
+          "",
+          kSound,
+          "1",
+          "1",
+          "0",
+          kSound,
+          "",
+          "1",
+          "0",
+          kSound,
+          "Alarm!",
+          "This is a Kestrine alarm message!",
+          "12",
+          "0",
+          "",
+          "1",
+          "0",
+          ""}},
+        {"every key", kFullFile, false, {"T1", "M1",      "/l1",     "/s1.wav", "0",
+                                         "0",  "1",       "/s2.wav", "/l2",     "1",
+                                         "1",  "/s3.wav", "T3",      "M3",      "7",
+                                         "45", "/l3",     "0",       "1",       "time.example"}},
+        {"hour and minute beyond their ranges",
+         "[Alarm]\r\nHour=25\r\nMinute=-3\r\n",
+         false,
+         {"Kestrine Timer!",
+          "This is a Kestrine timer alarm message!",
+          "",
+          kSound,
+          "1",
+          "1",
+          "0",
+          kSound,
+          "",
+          "0",
+          "0",
+          kSound,
+          "Alarm!",
+          "This is a Kestrine alarm message!",
+          "23",
+          "0",
+          "",
+          "1",
+          "0",
+          ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.file.isEmpty())
+            writeSettings(c.file);
+        start();
+        form->FChimeNotifier = c.chimeNotifierInMemory;
+        const QByteArray before = settings();
+        settingsCycle([](TfrmDLGSettings&) {});
+        EXPECT_EQ(shown, c.expected);
+        EXPECT_EQ(settings(), before) << "loading wrote the file";
+        QFile::remove(settingsPath());
+    }
+}
+
+TEST_F(SettingsDialogTest, OkWithoutChangesStoresWhatItShowedAndRecordsTheDay) {
+    start();
+    form->FChimeNotifier = true;
+    form->FAlarmFiredSecond = 17;
+    // Today (the 16th) is recorded already: only the reset to -1 makes the
+    // rollover write it again.
+    form->FLastDay = 16;
+    ASSERT_FALSE(settingsExist());
+    settingsCycle([](TfrmDLGSettings& dlg) { press(dlg, QDialogButtonBox::Ok); });
+    EXPECT_TRUE(seen.isNull()) << "the dialog outlived its use";
+    const QByteArray expected = "[Timer]\r\nTitle=Kestrine Timer!\r\n"
+                                "Message=This is a Kestrine timer alarm message!\r\nLaunch=\r\n"
+                                "Sound=" +
+                                kSound.toUtf8() +
+                                "\r\nShowMessage=1\r\nShowNotifier=1\r\n\r\n"
+                                "[Chime]\r\nEnabled=0\r\nSound=" +
+                                kSound.toUtf8() +
+                                "\r\nLaunch=\r\nNotifier=1\r\n\r\n"
+                                "[Alarm]\r\nEnabled=0\r\nSound=" +
+                                kSound.toUtf8() +
+                                "\r\nTitle=Alarm!\r\nMessage=This is a Kestrine alarm message!\r\n"
+                                "Hour=12\r\nMinute=0\r\nLaunch=\r\n\r\n"
+                                "[General]\r\nNotifiers=1\r\nNetTime=0\r\nNetTimeHost=\r\n"
+                                "LastDay=16\r\n\r\n";
+    EXPECT_EQ(settings(), expected);
+    EXPECT_EQ(memory(), (Memory{false, false, true, true, 12, 0, 16, -1}));
+    EXPECT_TRUE(desk.entries("error").isEmpty()) << desk.log.join("\n").toStdString();
+}
+
+TEST_F(SettingsDialogTest, OkStoresTheEditsAndTakesThemIntoMemory) {
+    writeSettings("[Alarm]\r\nHour=25\r\n[General]\r\nLastDay=3\r\n");
+    start();
+    ASSERT_EQ(form->FAlarmHour, 25) << "start-up takes the hour as it stands";
+    settingsCycle([](TfrmDLGSettings& dlg) {
+        Ui::TfrmDLGSettings& ui = *dlg.ui;
+        ui.txtAlarmTitle->selectAll();
+        typeText(ui.txtAlarmTitle, "Tea is ready");
+        ui.chkChime->setChecked(true);
+        ui.chkChimeNotifier->setChecked(true);
+        ui.chkAlarm->setChecked(true);
+        ui.seAlarmMinute->setValue(30);
+        ui.feAlarmLaunch->setFileName("/home/me/notes.txt");
+        ui.chkNotifiers->setChecked(false);
+        press(dlg, QDialogButtonBox::Ok);
+    });
+    EXPECT_EQ(text("Timer", "Title"), "Tea is ready");
+    EXPECT_EQ(text("Chime", "Enabled"), "1");
+    EXPECT_EQ(text("Chime", "Notifier"), "1");
+    EXPECT_EQ(text("Alarm", "Enabled"), "1");
+    EXPECT_EQ(text("Alarm", "Hour"), "23") << "the hour is stored as the field held it";
+    EXPECT_EQ(text("Alarm", "Minute"), "30");
+    EXPECT_EQ(text("Alarm", "Launch"), "/home/me/notes.txt");
+    EXPECT_EQ(text("General", "Notifiers"), "0");
+    EXPECT_EQ(text("General", "LastDay"), "16");
+    EXPECT_EQ(memory(), (Memory{true, true, false, true, 23, 30, 16, -1}));
+}
+
+TEST_F(SettingsDialogTest, CancelAndTheCloseBoxChangeNothing) {
+    const std::function<void(TfrmDLGSettings&)> ways[] = {
+        [](TfrmDLGSettings& dlg) { press(dlg, QDialogButtonBox::Cancel); },
+        [](TfrmDLGSettings& dlg) { dlg.close(); },
+        [](TfrmDLGSettings& dlg) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(dlg.ui->txtAlarmTitle, &escape);
+        },
+    };
+    for (const auto& way : ways) {
+        writeSettings(kFullFile);
+        start();
+        form->FAlarmFiredSecond = 40;
+        const Memory before = memory();
+        settingsCycle([&way](TfrmDLGSettings& dlg) {
+            Ui::TfrmDLGSettings& ui = *dlg.ui;
+            ui.txtAlarmTitle->setText("changed");
+            ui.chkChimeNotifier->setChecked(false);
+            ui.chkAlarm->setChecked(false);
+            ui.seAlarmHour->setValue(1);
+            ui.SpeedButton1->click();
+            way(dlg);
+            EXPECT_FALSE(dlg.isVisible());
+        });
+        EXPECT_TRUE(seen.isNull());
+        EXPECT_EQ(settings(), kFullFile);
+        EXPECT_EQ(memory(), before);
+    }
+}
+
+TEST_F(SettingsDialogTest, ClearAndDefaultButtons) {
+    writeSettings(kFullFile);
+    start();
+    settingsCycle([](TfrmDLGSettings& dlg) {
+        Ui::TfrmDLGSettings& ui = *dlg.ui;
+        const struct {
+            QToolButton* button;
+            TFileNameEdit* field;
+            QString after;
+        } cases[] = {
+            {ui.SpeedButton1, ui.feSound, ""},       {ui.SpeedButton2, ui.feLaunch, ""},
+            {ui.SpeedButton4, ui.feChime, ""},       {ui.SpeedButton6, ui.feAlarm, ""},
+            {ui.SpeedButton8, ui.feChimeLaunch, ""}, {ui.SpeedButton9, ui.feAlarmLaunch, ""},
+            {ui.SpeedButton5, ui.feChime, kSound},   {ui.SpeedButton7, ui.feAlarm, kSound},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.button->objectName().toStdString());
+            c.field->setFileName("/before");
+            c.button->click();
+            EXPECT_EQ(c.field->fileName(), c.after);
+        }
+        // Each button shows only a short mark: it names what it does.
+        for (QToolButton* b : dlg.findChildren<QToolButton*>()) {
+            EXPECT_FALSE(b->toolTip().isEmpty()) << b->objectName().toStdString();
+            EXPECT_EQ(b->accessibleName(), b->toolTip()) << b->objectName().toStdString();
+        }
+        EXPECT_EQ(ui.feSound->browseButton()->toolTip(), "Browse for the timer's sound\u2026");
+        press(dlg, QDialogButtonBox::Ok);
+    });
+    // "..." left the timer's sound empty: no sound; "D" put the others back.
+    EXPECT_EQ(text("Timer", "Sound"), "");
+    EXPECT_EQ(text("Chime", "Sound"), kSound.toStdString());
+    EXPECT_EQ(text("Alarm", "Sound"), kSound.toStdString());
+    EXPECT_EQ(text("Timer", "Launch"), "");
+}
+
+TEST_F(SettingsDialogTest, BrowseOffersItsFilterAndTakesTheChosenFile) {
+    const QString chosen = dir.path() + "/chime.wav";
+    {
+        QFile f(chosen);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    start();
+    settingsCycle([&](TfrmDLGSettings& dlg) {
+        Ui::TfrmDLGSettings& ui = *dlg.ui;
+        const struct {
+            TFileNameEdit* field;
+            const char* filter;
+        } cases[] = {
+            {ui.feLaunch, "Any File (*)"},      {ui.feSound, "Wave Files (*.wav)"},
+            {ui.feChime, "Wave Files (*.wav)"}, {ui.feChimeLaunch, "Any File (*)"},
+            {ui.feAlarm, "Wave Files (*.wav)"}, {ui.feAlarmLaunch, "Any File (*)"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.field->objectName().toStdString());
+            EXPECT_EQ(c.field->edit()->placeholderText(), "Leave blank for none");
+            EXPECT_EQ(c.field->browseButton()->width(), 23);
+            QStringList filters;
+            const bool choose = c.field == ui.feChime;
+            QTimer::singleShot(0, [&] {
+                auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (!files) {
+                    ADD_FAILURE() << "no file dialog";
+                    return;
+                }
+                filters = files->nameFilters();
+                if (choose) {
+                    files->selectFile(chosen);
+                    static_cast<QDialog*>(files)->accept();
+                } else {
+                    files->reject();
+                }
+            });
+            c.field->setFileName("/kept.wav");
+            c.field->browseButton()->setFocus();
+            c.field->browseButton()->click();
+            EXPECT_EQ(filters, QStringList{c.filter});
+            EXPECT_EQ(c.field->fileName(), choose ? chosen : "/kept.wav");
+            EXPECT_EQ(dlg.focusWidget(), c.field->edit()) << "the keyboard goes back to the edit";
+        }
+        press(dlg, QDialogButtonBox::Ok);
+    });
+    EXPECT_EQ(text("Chime", "Sound"), chosen.toStdString());
+}
+
+TEST_F(SettingsDialogTest, TheTreeSwitchesPagesByMouseAndKeyboard) {
+    start();
+    settingsCycle([](TfrmDLGSettings& dlg) {
+        Ui::TfrmDLGSettings& ui = *dlg.ui;
+        QTreeWidget* tree = ui.tvSettings;
+        ASSERT_EQ(tree->topLevelItemCount(), 3);
+        const QStringList texts{"Timer", "Chimes", "Alarm"};
+        const QList<QWidget*> pages{ui.pgTimer, ui.pgChimes, ui.pgAlarm};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(tree->topLevelItem(i)->text(0), texts[i]);
+            EXPECT_FALSE(tree->topLevelItem(i)->icon(0).isNull());
+        }
+        EXPECT_EQ(ui.nbSettings->count(), 6);
+
+        // A click on a node.
+        const auto click = [tree](int node) {
+            const QRect r = tree->visualItemRect(tree->topLevelItem(node));
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                QMouseEvent e(type, QPointF(r.center()), tree->viewport()->mapToGlobal(r.center()),
+                              Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
+                QCoreApplication::sendEvent(tree->viewport(), &e);
+            }
+        };
+        const auto key = [tree](int k) {
+            QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+            QCoreApplication::sendEvent(tree, &e);
+        };
+        click(2);
+        EXPECT_EQ(ui.nbSettings->currentWidget(), pages[2]);
+        click(1);
+        EXPECT_EQ(ui.nbSettings->currentWidget(), pages[1]);
+        key(Qt::Key_Up);
+        EXPECT_EQ(ui.nbSettings->currentWidget(), pages[0]);
+        key(Qt::Key_End);
+        EXPECT_EQ(ui.nbSettings->currentWidget(), pages[2]);
+        key(Qt::Key_Down);
+        EXPECT_EQ(ui.nbSettings->currentWidget(), pages[2]) << "no node leads past the alarm";
+    });
+}
+
+TEST_F(SettingsDialogTest, EveryOpeningShowsTheTimerPage) {
+    start();
+    for (int opening = 0; opening < 2; ++opening) {
+        int page = -1;
+        QString node;
+        settingsCycle([&](TfrmDLGSettings& dlg) {
+            page = dlg.ui->nbSettings->currentIndex();
+            node = dlg.ui->tvSettings->currentItem()->text(0);
+            dlg.ui->tvSettings->setCurrentItem(dlg.ui->tvSettings->topLevelItem(2));
+            ASSERT_EQ(dlg.ui->nbSettings->currentIndex(), 2);
+        });
+        EXPECT_EQ(page, 0) << "opening " << opening;
+        EXPECT_EQ(node, "Timer") << "opening " << opening;
+    }
+}
+
+TEST_F(SettingsDialogTest, TheKeyboardAloneCanWorkTheDialog) {
+    start();
+    settingsCycle([](TfrmDLGSettings& dlg) {
+        Ui::TfrmDLGSettings& ui = *dlg.ui;
+        EXPECT_EQ(dlg.windowTitle(), "Settings");
+        EXPECT_EQ(dlg.size(), QSize(538, 301));
+        EXPECT_EQ(dlg.parentWidget(), frmMain);
+        EXPECT_TRUE(ui.ButtonPanel1->button(QDialogButtonBox::Ok)->isDefault());
+        // Tab runs from the tree down the timer page, then to the buttons.
+        const QList<QWidget*> expected{ui.tvSettings,
+                                       ui.txtAlarmTitle,
+                                       ui.txtAlarmMessage,
+                                       ui.chkMessage,
+                                       ui.chkNotifier,
+                                       ui.feLaunch->edit(),
+                                       ui.feLaunch->browseButton(),
+                                       ui.SpeedButton2,
+                                       ui.feSound->edit(),
+                                       ui.feSound->browseButton(),
+                                       ui.SpeedButton1,
+                                       ui.SpeedButton3,
+                                       ui.ButtonPanel1->button(QDialogButtonBox::Ok),
+                                       ui.ButtonPanel1->button(QDialogButtonBox::Cancel)};
+        QList<QWidget*> order;
+        QWidget* w = ui.tvSettings;
+        for (int guard = 0; guard < 200 && order.size() < expected.size(); ++guard) {
+            if (w->isVisibleTo(&dlg) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+                !order.contains(w))
+                order << w;
+            w = w->nextInFocusChain();
+        }
+        QStringList names;
+        for (QWidget* o : order)
+            names << o->objectName() + "/" + o->metaObject()->className();
+        EXPECT_EQ(order, expected) << names.join(" ").toStdString();
+
+        // Enter in a field presses OK.
+        ui.txtAlarmTitle->setText("by keyboard");
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(ui.txtAlarmTitle, &enter);
+    });
+    EXPECT_EQ(text("Timer", "Title"), "by keyboard");
+}
+
+TEST_F(SettingsDialogTest, NoCaptionIsCutOffOrReadAsMarkup) {
+    writeSettings("[Timer]\r\nTitle=<b>bold</b>\r\n");
+    start();
+    settingsCycle([](TfrmDLGSettings& dlg) {
+        // Every page, the one no node leads to among them.
+        for (int page = 0; page < 4; ++page) {
+            dlg.ui->nbSettings->setCurrentIndex(page);
+            for (QLabel* label : dlg.ui->nbSettings->currentWidget()->findChildren<QLabel*>()) {
+                SCOPED_TRACE(label->objectName().toStdString());
+                EXPECT_EQ(label->textFormat(), Qt::PlainText);
+                EXPECT_GE(label->contentsRect().width(),
+                          label->fontMetrics().horizontalAdvance(label->text()));
+            }
+        }
+        EXPECT_EQ(dlg.ui->txtAlarmTitle->text(), "<b>bold</b>");
+    });
+}
+
+// A save made by another of Kestrine's handlers while the dialog is open is
+// still in the file after OK, beside the dialog's own values.
+TEST_F(SettingsDialogTest, SavesMadeWhileTheDialogIsOpenSurviveItsSave) {
+    writeSettings(kFullFile);
+    start();
+    form->actApplicationTimerWindowToggleExecute(form.get());
+    ASSERT_NE(frmTimer, nullptr);
+    frmTimer->move(300, 400);
+    settingsCycle([this](TfrmDLGSettings& dlg) {
+        dlg.ui->txtAlarmTitle->setText("mine");
+        // The timer window hides through its action, the day rolls over.
+        form->actApplicationTimerWindowToggleExecute(form.get());
+        desk.clock.advance(24 * 3600 * 1000);
+        form->tmrGeneralTimer(form->tmrGeneral);
+        ASSERT_EQ(text("General", "LastDay"), "17");
+        press(dlg, QDialogButtonBox::Ok);
+    });
+    EXPECT_EQ(text("Timer", "Top"), "400");
+    EXPECT_EQ(text("Timer", "Left"), "300");
+    EXPECT_EQ(text("Timer", "Title"), "mine");
+    EXPECT_EQ(text("Alarm", "Hour"), "7");
+    EXPECT_EQ(text("General", "NetTimeHost"), "time.example");
+    EXPECT_EQ(text("General", "LastDay"), "17");
+}
+
+// A save that fails is reported; the dialog's values that were taken before
+// it stay taken, the rest of memory stays as it was.
+TEST_F(SettingsDialogTest, ASaveThatFailsIsReported) {
+    writeSettings(kFullFile);
+    start();
+    form->FAlarmFiredSecond = 40;
+    const Memory before = memory();
+    settingsCycle([this](TfrmDLGSettings& dlg) {
+        ASSERT_TRUE(QFile::remove(settingsPath()));
+        ASSERT_TRUE(QDir().mkdir(settingsPath()));
+        dlg.ui->chkChimeNotifier->setChecked(false);
+        dlg.ui->seAlarmHour->setValue(9);
+        press(dlg, QDialogButtonBox::Ok);
+    });
+    EXPECT_TRUE(seen.isNull());
+    ASSERT_EQ(desk.entries("error").size(), 1) << desk.log.join("\n").toStdString();
+    Memory after = before;
+    after.chimeNotifier = false;
+    after.lastDay = -1;
+    EXPECT_EQ(memory(), after);
+    EXPECT_TRUE(QFileInfo(settingsPath()).isDir());
+}
+
+TEST_F(SettingsDialogTest, MenuAndFloatingWindowButtonsOpenIt) {
+    start();
+    form->actApplicationTimerWindowToggleExecute(form.get());
+    form->actApplicationToggleClockExecute(form.get());
+    ASSERT_NE(frmTimer, nullptr);
+    const std::function<void()> ways[] = {
+        [this] { form->actApplicationSettings->trigger(); },
+        [] { frmTimer->findChild<QToolButton*>("ToolButton7")->click(); },
+        [] { frmClock->findChild<QToolButton*>("ToolButton7")->click(); },
+    };
+    for (const auto& way : ways) {
+        bool opened = false;
+        settingsCycle([&](TfrmDLGSettings&) { opened = true; }, way);
+        EXPECT_TRUE(opened);
+    }
+}
