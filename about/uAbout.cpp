@@ -1,5 +1,6 @@
 #include "about/uAbout.h"
 
+#include "app/BuildInfo.h"
 #include "platform/Desktop.h"
 
 #include "ui_uAbout.h"
@@ -9,11 +10,6 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStyle>
-
-// Kestrine's web site; a build can name another one.
-#ifndef KESTRINE_HOMEPAGE
-#define KESTRINE_HOMEPAGE "https://www.velmor.org/kestrine/"
-#endif
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "platform/QtDesktop.h"
 
+#include "platform/DataFiles.h"
 #include "platform/QtTrayIcon.h"
 #include "settings/uSettingsFile.h"
 
@@ -103,8 +104,9 @@ QString QtDesktop::shellFolder(const QString& name) const {
 }
 
 QString QtDesktop::defaultSoundPath() const {
-    // The running program's own path with ".wav" after it.
-    return QCoreApplication::applicationFilePath() + QStringLiteral(".wav");
+    // Kestrine's own chime: beside the program in a build tree, else the
+    // installed copy in the data folder.
+    return platform::defaultSoundPath();
 }
 
 } // namespace platform
