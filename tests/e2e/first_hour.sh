@@ -10,32 +10,6 @@ e2e_start_x
 e2e_start_bus
 e2e_start_trayer
 
-# The visible window of the running Kestrine whose title is exactly $1.
-window_named() {
-    local w
-    for w in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-        [[ $(xdotool getwindowpid "$w" 2>/dev/null) == "$E2E_KPID" ]] && echo "$w" && return 0
-    done
-    return 1
-}
-gone() { ! window_named "$1"; }
-
-# Saves a picture of one window as $E2E_DIR/NAME.png.
-window_screenshot() {
-    timeout 10 import -display "$DISPLAY" -window "$2" "$E2E_DIR/$1.png" ||
-        e2e_fail "no picture of $1"
-    e2e_log "picture: $E2E_DIR/$1.png"
-}
-
-# Opens the tray menu and picks an entry with the keyboard: KEYS are the
-# arrow presses from a freshly opened menu (Up goes to the last entry).
-menu_pick() {
-    e2e_click_tray "$E2E_KPID" 3
-    e2e_wait_for 10 "the menu to open" e2e_popup_window "$E2E_KPID"
-    sleep 0.3
-    xdotool key "$@" Return
-}
-
 # The value of SECTION/KEY in the settings file, without the line end.
 setting() {
     awk -v s="[$1]" -v k="$2" '
@@ -49,18 +23,18 @@ e2e_start_kestrine
 e2e_wait_for 15 "the tray icon" e2e_docked "$E2E_KPID"
 
 e2e_step "Settings opens from the tray menu on the Timer page"
-menu_pick Up Up
-e2e_wait_for 10 "the Settings dialog" window_named Settings
-settings=$(window_named Settings)
+e2e_menu_pick Up Up
+e2e_wait_for 10 "the Settings dialog" e2e_window Settings
+settings=$(e2e_window Settings)
 sleep 0.5
-window_screenshot settings-dialog "$settings"
+e2e_window_screenshot settings-dialog "$settings"
 
 e2e_step "a new timer title, confirmed with Enter"
 # The tree has the keyboard; Tab goes to the timer title.
 xdotool key Tab ctrl+a
 xdotool type --delay 20 "Tea is ready"
 xdotool key Return
-e2e_wait_for 10 "the Settings dialog to close" gone Settings
+e2e_wait_for 10 "the Settings dialog to close" e2e_window_gone Settings
 e2e_wait_for 5 "the settings file" test -s "$E2E_SETTINGS"
 
 e2e_step "the settings file holds what the dialog showed"
@@ -94,54 +68,54 @@ done <<<"$expected"
 
 e2e_step "a three-second timer through Edit Timer"
 e2e_click_tray "$E2E_KPID" 1
-e2e_wait_for 10 "the Edit Timer dialog" window_named "Edit Timer"
+e2e_wait_for 10 "the Edit Timer dialog" e2e_window "Edit Timer"
 sleep 0.3
 xdotool key ctrl+a 0 Tab ctrl+a 0 Tab ctrl+a 3 Return
-e2e_wait_for 10 "the Edit Timer dialog to close" gone "Edit Timer"
+e2e_wait_for 10 "the Edit Timer dialog to close" e2e_window_gone "Edit Timer"
 start=$SECONDS
 
 e2e_step "the alert carries the new title"
-e2e_wait_for 10 "the alert titled \"Tea is ready\"" window_named "Tea is ready"
+e2e_wait_for 10 "the alert titled \"Tea is ready\"" e2e_window "Tea is ready"
 e2e_log "alert after $((SECONDS - start))s"
 e2e_screenshot alert >/dev/null
 # Stop: the sixth entry from the bottom of the menu.
-menu_pick Up Up Up Up Up Up
+e2e_menu_pick Up Up Up Up Up Up
 
 e2e_step "About Kestrine opens from the menu and closes with Enter"
-menu_pick Up Up Up
-e2e_wait_for 10 "the about box" window_named "About Kestrine"
+e2e_menu_pick Up Up Up
+e2e_wait_for 10 "the about box" e2e_window "About Kestrine"
 sleep 0.5
-window_screenshot about-box "$(window_named "About Kestrine")"
+e2e_window_screenshot about-box "$(e2e_window "About Kestrine")"
 xdotool key Return
-e2e_wait_for 10 "the about box to close" gone "About Kestrine"
+e2e_wait_for 10 "the about box to close" e2e_window_gone "About Kestrine"
 
 # Clicks the about button (16 x 16 at LEFT,0) of the window named NAME,
 # then presses OK in the about box with the mouse.
 about_from_window() {
     local w
-    w=$(window_named "$1") || e2e_fail "no $1 window"
+    w=$(e2e_window "$1") || e2e_fail "no $1 window"
     xdotool mousemove --window "$w" $(($2 + 8)) 8 click 1
-    e2e_wait_for 10 "the about box from the $1 window" window_named "About Kestrine"
+    e2e_wait_for 10 "the about box from the $1 window" e2e_window "About Kestrine"
     sleep 0.3
     local box X Y WIDTH HEIGHT SCREEN WINDOW
-    box=$(window_named "About Kestrine")
+    box=$(e2e_window "About Kestrine")
     # OK lies at 189,344 (75 x 30) in the box.
     xdotool mousemove --window "$box" 226 359 click 1
-    e2e_wait_for 10 "the about box to close on OK" gone "About Kestrine"
+    e2e_wait_for 10 "the about box to close on OK" e2e_window_gone "About Kestrine"
 }
 
 e2e_step "About Kestrine from the timer window's button"
-menu_pick Down
-e2e_wait_for 10 "the timer window" window_named Timer
+e2e_menu_pick Down
+e2e_wait_for 10 "the timer window" e2e_window Timer
 about_from_window Timer 104
 
 e2e_step "About Kestrine from the clock window's button"
-menu_pick Down Down
-e2e_wait_for 10 "the clock window" window_named Clock
+e2e_menu_pick Down Down
+e2e_wait_for 10 "the clock window" e2e_window Clock
 about_from_window Clock 25
 
 e2e_step "Exit keeps the title"
-menu_pick Up
+e2e_menu_pick Up
 e2e_wait_exit "$E2E_KPID" 15
 ((E2E_STATUS == 0)) || e2e_fail "ended with status $E2E_STATUS"
 [[ $(setting Timer Title) == "Tea is ready" ]] || e2e_fail "the title did not survive exit"

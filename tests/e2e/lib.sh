@@ -277,6 +277,17 @@ e2e_window() {
     return 1
 }
 
+# True when the Kestrine started last shows no window titled TITLE.
+e2e_window_gone() { ! e2e_window "$1"; }
+
+# e2e_window_screenshot NAME WINDOW: a picture of one window as
+# $E2E_DIR/NAME.png.
+e2e_window_screenshot() {
+    timeout 10 import -display "$DISPLAY" -window "$2" "$E2E_DIR/$1.png" ||
+        e2e_fail "no picture of $1"
+    e2e_log "picture: $E2E_DIR/$1.png"
+}
+
 # e2e_position WINDOW: "X,Y" of the window's top-left corner on the screen.
 e2e_position() {
     local X Y WIDTH HEIGHT SCREEN WINDOW
@@ -321,6 +332,16 @@ e2e_popup_window() {
         return 0
     done
     return 1
+}
+
+# e2e_menu_pick KEYS...: opens the tray menu of the Kestrine started last and
+# picks an entry with the keyboard; KEYS are the arrow presses from a freshly
+# opened menu (Up goes to the last entry, Exit).
+e2e_menu_pick() {
+    e2e_click_tray "$E2E_KPID" 3
+    e2e_wait_for 10 "the menu to open" e2e_popup_window "$E2E_KPID"
+    sleep 0.3
+    xdotool key "$@" Return
 }
 
 # e2e_click_tray PID BUTTON: clicks the tray icon with mouse button 1 or 3.

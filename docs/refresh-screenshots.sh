@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Takes the README's pictures of Kestrine's windows afresh: builds Kestrine,
+# runs the screenshot journey on a private Xvfb (tests/e2e/screenshots.sh)
+# and copies its pictures into docs/screenshots/.
+#
+#   docs/refresh-screenshots.sh [BUILD_DIR]      (default: build)
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$repo/build}
+"$repo/scripts/ensure-deps.sh"
+cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --target kestrine e2e_fakebus
+(cd "$build" && ctest -R '^e2e_screenshots$' --output-on-failure)
+shots=$build/tests/e2e/artifacts/screenshots
+for name in tray-menu timer-window clock-window set-timer settings-dialog about-box alert; do
+    cp "$shots/$name.png" "$repo/docs/screenshots/$name.png"
+done
+echo "docs/screenshots/ refreshed from $shots"
