@@ -4,7 +4,6 @@
 #include "app/uMain.h"
 
 #include <QAction>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QVariantMap>
 
