@@ -1,14 +1,22 @@
 // Kestrine: a repeating countdown, an hourly chime and a daily alarm in the
 // tray, with two small always-on-top windows.
 
+#include "app/CommandLine.h"
+#include "app/KestrineDesktop.h"
+#include "app/RemoteClient.h"
+#include "app/RemoteControl.h"
 #include "app/TApplication.h"
 #include "app/uMain.h"
-#include "app/KestrineDesktop.h"
+#include "platform/Autostart.h"
 #include "platform/GraphicalSession.h"
 #include "platform/SingleInstance.h"
 #include "platform/TerminationSignals.h"
 
+#include <QCoreApplication>
+#include <QDBusConnection>
 #include <QIcon>
+#include <QTextStream>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
@@ -33,10 +41,63 @@ void surviveFileSizeLimit() {
     ::sigaction(SIGXFSZ, &action, nullptr);
 }
 
+// Carries a command to the Kestrine that runs, if one does.
+cli::ClientOutcome carryToRunning(const cli::CommandLine& request) {
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return cli::carryToRunning(
+        request,
+        [] { return platform::probeLockFileInstance(QString::fromLatin1(kInstanceIdentifier)); },
+        [] { return QDBusConnection::sessionBus(); }, out, err);
+}
+
+void print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     surviveFileSizeLimit();
+
+    // The command line comes first: --help, --version, --autostart and every
+    // command that only talks to a running Kestrine work without a display
+    // (over ssh, from a script). Only a process that becomes Kestrine needs
+    // the graphical session.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const cli::CommandLine request = cli::parseCommandLine(arguments);
+    if (!request.error.isEmpty()) {
+        print(stderr, QStringLiteral("kestrine: %1\n\n%2").arg(request.error, cli::usage()));
+        return cli::BadUsage;
+    }
+    switch (request.command) {
+    case cli::Command::None:
+        break;
+    case cli::Command::Help:
+        print(stdout, cli::usage());
+        return cli::Done;
+    case cli::Command::Version:
+        print(stdout, cli::versionText());
+        return cli::Done;
+    case cli::Command::Autostart: {
+        QCoreApplication core(argc, argv);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return platform::setAutostart(request.autostartOn, QCoreApplication::applicationFilePath(),
+                                      out, err);
+    }
+    default: {
+        QCoreApplication core(argc, argv);
+        const cli::ClientOutcome outcome = carryToRunning(request);
+        if (!outcome.startKestrine)
+            return outcome.status;
+        // No Kestrine runs: this process becomes it, and carries out the
+        // command once it is up.
+        break;
+    }
+    }
 
     // Without a display Qt would abort with a core dump.
     const QString noSession = platform::prepareGraphicalSession(argc, argv);
@@ -71,8 +132,19 @@ int main(int argc, char** argv) {
     if (!form.isFirstInstance()) {
         // A second copy ends without a word; a guard that cannot work says why.
         const platform::InstanceCheck& check = form.instanceCheck();
-        if (check.outcome == platform::InstanceCheck::AnotherRunning)
-            return EXIT_SUCCESS;
+        if (check.outcome == platform::InstanceCheck::AnotherRunning) {
+            if (request.command == cli::Command::None)
+                return EXIT_SUCCESS;
+            // Another copy started since the lock was asked: the command
+            // goes to that one.
+            const cli::ClientOutcome outcome = carryToRunning(request);
+            if (outcome.startKestrine) {
+                std::fprintf(stderr, "kestrine: another Kestrine ended while this one started; "
+                                     "try again\n");
+                return cli::Failed;
+            }
+            return outcome.status;
+        }
         std::fprintf(stderr, "kestrine: %s\n", check.error.toLocal8Bit().constData());
         return EXIT_FAILURE;
     }
@@ -96,5 +168,19 @@ int main(int argc, char** argv) {
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &form, closeOnTheWayOut);
 
     form.FormShow(&form);
+
+    // Reachable from the command line and scripts only now that it holds the
+    // lock and is up. Without a session bus Kestrine runs all the same.
+    RemoteControl remote(form);
+    const QString unreachable = remote.publish(QDBusConnection::sessionBus());
+    if (!unreachable.isEmpty())
+        std::fprintf(stderr, "kestrine: %s; commands cannot reach this Kestrine\n",
+                     unreachable.toLocal8Bit().constData());
+    if (request.command != cli::Command::None) {
+        QTimer::singleShot(0, &remote, [&remote, &request] {
+            if (const auto refusal = remote.carryOut(request.command, request.periodSeconds))
+                std::fprintf(stderr, "kestrine: %s\n", refusal->text.toLocal8Bit().constData());
+        });
+    }
     return app.exec();
 }

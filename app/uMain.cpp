@@ -37,7 +37,7 @@ TfrmMain::TfrmMain(platform::Desktop& desktop, platform::SingleInstance& unique)
     loadComponents();
     // The single-instance check comes as soon as the components exist: a
     // second copy shows nothing, reads nothing and writes nothing.
-    FInstance = sysUnique.registerInstance(QStringLiteral("102030"));
+    FInstance = sysUnique.registerInstance(QString::fromLatin1(kInstanceIdentifier));
     if (!isFirstInstance())
         return;
     sysTray.show();

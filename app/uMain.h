@@ -8,7 +8,7 @@
 //                                  the schedulers' dispatch
 //   alerts/Notify.cpp              NotifyInfo, NotifyWarning, PlaySoundFile, LaunchFile
 //   timekeeping/Countdown.cpp      tmrMainTimer, Start, Stop, Reset, UpdateTimerDisplay
-//   timekeeping/SetTimer.cpp       actEditSetTimerExecute, sysTrayClick
+//   timekeeping/SetTimer.cpp       actEditSetTimerExecute, sysTrayClick, setTimerPeriod
 //   timekeeping/Chime.cpp          tmrChimeTimer
 //   timekeeping/Alarm.cpp          tmrAlarmTimer
 //   timekeeping/DayRollover.cpp    tmrGeneralTimer
@@ -16,6 +16,9 @@
 //   windows/ClockToggle.cpp        the clock window's action, tick, start-up and exit steps
 //   settings/SettingsCycle.cpp     actApplicationSettingsExecute
 //   about/About.cpp                actHelpAboutExecute
+//
+// Commands from the command line and the session bus reach these same
+// actions through app/RemoteControl.cpp.
 
 #include "app/Components.h"
 #include "platform/Desktop.h"
@@ -39,6 +42,9 @@ class TBigIniFile;
 struct rOptions {
     std::string ConfigFile;
 };
+
+// The identifier Kestrine registers under with the single-instance guard.
+inline constexpr char kInstanceIdentifier[] = "102030";
 
 class TfrmMain : public QWidget {
     Q_OBJECT
@@ -95,6 +101,11 @@ public:
     void tmrAlarmTimer(QObject* Sender);
     void tmrGeneralTimer(QObject* Sender);
     void tmrClockTimer(QObject* Sender);
+
+    // What OK in the Set Timer dialog does with its three fields: they make
+    // the new period, which is loaded as the remaining time, and the
+    // countdown starts. A period set from the command line comes here too.
+    void setTimerPeriod(int hours, int minutes, int seconds);
 
     // The countdown's remaining time into the timer window.
     void UpdateTimerDisplay();
@@ -156,6 +167,11 @@ public:
     bool FAlarmEnabled = false;
     bool FNotifiersEnabled = false;
     bool FChimeNotifier = false;
+
+signals:
+    // The countdown's remaining time, period or running state may have
+    // changed (each tick, Start, Stop, Reset, a new period).
+    void countdownChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

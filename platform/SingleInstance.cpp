@@ -2,10 +2,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
+#include <QSysInfo>
 #include <QThread>
 
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,6 +51,58 @@ InstanceCheck failed(const QString& error) {
     return {InstanceCheck::Failed, error};
 }
 
+// A copy that has just created its lock file writes what it holds into it at
+// once: a file that still says nothing after this long never will.
+constexpr int kPatienceSteps = 10;
+constexpr int kStepMs = 100;
+
+// The name of a running process's program, as the lock file records it; empty
+// when it cannot be read (another user's process).
+QString programName(pid_t pid) {
+    const QByteArray link = "/proc/" + QByteArray::number(pid) + "/exe";
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink(link.constData(), target, sizeof target);
+    if (length <= 0)
+        return {};
+    QString path = QFile::decodeName(QByteArray(target, length));
+    // A program replaced by an update while it runs.
+    const QLatin1String deleted(" (deleted)");
+    if (path.endsWith(deleted))
+        path.chop(deleted.size());
+    return QFileInfo(path).fileName();
+}
+
+enum class Holder { Unreadable, Gone, Running };
+
+// Who holds a lock, from what the lock file says: its process id, program,
+// host name, machine and boot, one a line.
+Holder holderOf(const QByteArray& content) {
+    const QList<QByteArray> lines = content.split('\n');
+    bool ok = false;
+    const qint64 pid = lines.constFirst().toLongLong(&ok);
+    if (!ok || pid <= 0 || pid > INT_MAX || lines.size() < 3)
+        return Holder::Unreadable;
+    const QByteArray program = lines.value(1);
+    const QByteArray host = lines.value(2);
+    const QByteArray machine = lines.value(3);
+    const QByteArray boot = lines.value(4);
+    const bool thisMachine = machine.isEmpty()
+                                 ? host.isEmpty() || host == QSysInfo::machineHostName().toUtf8()
+                                 : machine == QSysInfo::machineUniqueId();
+    // A lock of another machine cannot be checked: it counts as held.
+    if (!thisMachine)
+        return Holder::Running;
+    if (!boot.isEmpty() && boot != QSysInfo::bootUniqueId())
+        return Holder::Gone;
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+        return Holder::Gone;
+    // The process id of a crashed copy, taken over by another program.
+    const QString running = programName(static_cast<pid_t>(pid));
+    if (!running.isEmpty() && !program.isEmpty() && running != QString::fromUtf8(program))
+        return Holder::Gone;
+    return Holder::Running;
+}
+
 } // namespace
 
 LockFolder chooseLockFolder(const QString& runtimeDir, const QString& tempDir, uid_t user) {
@@ -73,27 +129,68 @@ LockFolder chooseLockFolder(const QString& runtimeDir, const QString& tempDir, u
     return {folder, {}};
 }
 
+LockFolder lockFilePath(const QString& identifier) {
+    const LockFolder folder = chooseLockFolder(QFile::decodeName(qgetenv("XDG_RUNTIME_DIR")),
+                                               QDir::tempPath(), ::geteuid());
+    if (folder.path.isEmpty())
+        return folder;
+    return {QDir(folder.path).filePath(QStringLiteral("kestrine-%1.lock").arg(identifier)), {}};
+}
+
+InstanceCheck probeLockFileInstance(const QString& identifier) {
+    const LockFolder lock = lockFilePath(identifier);
+    if (lock.path.isEmpty())
+        return failed(lock.error);
+    const QByteArray native = QFile::encodeName(lock.path);
+    for (int step = 0;; ++step) {
+        struct stat st {};
+        if (::lstat(native.constData(), &st) != 0) {
+            if (errno == ENOENT)
+                return {InstanceCheck::First, {}};
+            return failed(QStringLiteral("cannot use the instance lock %1: %2")
+                              .arg(lock.path, errnoText(errno)));
+        }
+        if (!S_ISREG(st.st_mode))
+            return failed(
+                QStringLiteral("cannot use the instance lock %1: it is not a file").arg(lock.path));
+        QFile file(lock.path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            if (!QFile::exists(lock.path))
+                continue; // gone meanwhile: look again
+            return failed(QStringLiteral("cannot read the instance lock %1: %2")
+                              .arg(lock.path, file.errorString()));
+        }
+        switch (holderOf(file.read(4096))) {
+        case Holder::Running:
+            return {InstanceCheck::AnotherRunning, {}};
+        case Holder::Gone:
+            return {InstanceCheck::First, {}};
+        case Holder::Unreadable:
+            break;
+        }
+        // Empty or garbled: a copy may be writing it right now.
+        if (step >= kPatienceSteps)
+            return {InstanceCheck::First, {}};
+        QThread::msleep(kStepMs);
+    }
+}
+
 LockFileInstance::LockFileInstance() = default;
 LockFileInstance::~LockFileInstance() = default;
 
 InstanceCheck LockFileInstance::registerInstance(const QString& identifier) {
     FLock.reset();
     FPath.clear();
-    const LockFolder folder = chooseLockFolder(QFile::decodeName(qgetenv("XDG_RUNTIME_DIR")),
-                                               QDir::tempPath(), ::geteuid());
-    if (folder.path.isEmpty())
-        return failed(folder.error);
-    FPath = QDir(folder.path).filePath(QStringLiteral("kestrine-%1.lock").arg(identifier));
+    const LockFolder file = lockFilePath(identifier);
+    if (file.path.isEmpty())
+        return failed(file.error);
+    FPath = file.path;
 
     auto lock = std::make_unique<QLockFile>(FPath);
     // Never stale by age: a lock is stale only when the process that holds it
     // is gone (crashed, killed), which tryLock checks by the process id and
     // name in the file before it takes the lock over.
     lock->setStaleLockTime(0);
-    // A copy that has just created its lock file writes what it holds into
-    // it at once: a file that still says nothing after this long never will.
-    constexpr int kPatienceSteps = 10;
-    constexpr int kStepMs = 100;
     int silentSteps = 0;
     bool removedSilentLock = false;
     for (int attempt = 0; attempt < 4 * kPatienceSteps; ++attempt) {

@@ -42,6 +42,19 @@ struct LockFolder {
 // other user could plant or hold a lock there.
 LockFolder chooseLockFolder(const QString& runtimeDir, const QString& tempDir, uid_t user);
 
+// The lock file for an identifier in this user's lock folder, or why there is
+// none (the error of chooseLockFolder).
+LockFolder lockFilePath(const QString& identifier);
+
+// Who holds the identifier's lock, asked without registering: First when
+// nobody does (no lock file, or one left by a process that is gone),
+// AnotherRunning when a running process does, Failed when the guard cannot
+// work here. It takes, changes and removes nothing, so asking can never turn
+// away a copy that is starting at the same moment. It judges a lock as
+// LockFileInstance does: by the process id, program name and boot written in
+// it; a file that stays empty for a second holds nothing.
+InstanceCheck probeLockFileInstance(const QString& identifier);
+
 // A lock file named after the identifier in this user's lock folder (see
 // chooseLockFolder; $XDG_RUNTIME_DIR, else the temporary folder). The lock
 // dies with its process, so a crashed or killed Kestrine never blocks the

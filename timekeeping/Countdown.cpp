@@ -54,6 +54,7 @@ void TfrmMain::tmrMainTimer(QObject* /*Sender*/) {
     sysTray.setHint((FTimerRemaining > 0 ? T + QStringLiteral(" - Remaining.")
                                          : QStringLiteral("Alarm due now!")) +
                     kHintTail);
+    emit countdownChanged();
     QCoreApplication::processEvents();
 
     if (FTimerRemaining > 0) {
@@ -71,6 +72,7 @@ void TfrmMain::tmrMainTimer(QObject* /*Sender*/) {
     tmrMain->stop();
     FFiring = true;
     FStoppedWhileFiring = false;
+    emit countdownChanged();
     // The next period counts from the moment this tick was due, plus the
     // time its outputs take.
     const int64_t firingBegan = FDesktop.monotonicMs();
@@ -139,6 +141,7 @@ bool TfrmMain::countdownRunning() const {
 void TfrmMain::UpdateTimerDisplay() {
     if (frmTimer)
         frmTimer->setTimerText(TimeText(FTimerRemaining));
+    emit countdownChanged();
 }
 
 void TfrmMain::TimerStartupStep(TBigIniFile& ini) {

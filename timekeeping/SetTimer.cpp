@@ -25,18 +25,21 @@ void TfrmMain::actEditSetTimerExecute(QObject* Sender) {
     dlg->ui->seTimerMinute->setValue(min);
     dlg->ui->seTimerSecond->setValue(sec);
 
-    if (dlg->exec() == QDialog::Accepted) {
-        // The hour bound keeps this inside 32 bits; the clamp only guards the
-        // field against a future change of that bound.
-        const int64_t period = int64_t{dlg->ui->seTimerHour->value()} * 3600000 +
-                               int64_t{dlg->ui->seTimerMinute->value()} * 60000 +
-                               int64_t{dlg->ui->seTimerSecond->value()} * 1000;
-        FTimerInterval = static_cast<int32_t>(std::clamp<int64_t>(period, 0, INT32_MAX));
-        FTimerRemaining = FTimerInterval;
-        actTimerStartExecute(frmMain);
-    }
+    if (dlg->exec() == QDialog::Accepted)
+        setTimerPeriod(dlg->ui->seTimerHour->value(), dlg->ui->seTimerMinute->value(),
+                       dlg->ui->seTimerSecond->value());
     dlg.reset();
     UpdateTimerDisplay();
+}
+
+void TfrmMain::setTimerPeriod(int hours, int minutes, int seconds) {
+    // The hour bound keeps this inside 32 bits; the clamp only guards the
+    // field against a future change of that bound.
+    const int64_t period =
+        int64_t{hours} * 3600000 + int64_t{minutes} * 60000 + int64_t{seconds} * 1000;
+    FTimerInterval = static_cast<int32_t>(std::clamp<int64_t>(period, 0, INT32_MAX));
+    FTimerRemaining = FTimerInterval;
+    actTimerStartExecute(frmMain);
 }
 
 void TfrmMain::sysTrayClick(QObject* Sender) {

@@ -4,13 +4,17 @@
 
 #include "platform/SingleInstance.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using platform::InstanceCheck;
@@ -238,4 +242,103 @@ TEST(SingleInstance, WhatTheGuardMakesOfWhatItFinds) {
         restoreEnv("XDG_RUNTIME_DIR", savedRuntime);
         restoreEnv("TMPDIR", savedTemp);
     }
+}
+
+// Asking who holds the lock takes nothing and changes nothing: a copy
+// starting at that moment must never find the lock held by the one asking.
+TEST(SingleInstance, ProbeSaysWhoHoldsTheLockWithoutTakingIt) {
+    // A process id that was in use and is free now.
+    const pid_t ended = ::fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+
+    const QByteArray self = QByteArray::number(::getpid());
+    const QByteArray program =
+        QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    const QByteArray machine = QSysInfo::machineUniqueId();
+    const QByteArray boot = QSysInfo::bootUniqueId();
+    const auto lockText = [&](const QByteArray& pid, const QByteArray& name,
+                              const QByteArray& machineId, const QByteArray& bootId) {
+        return pid + '\n' + name + '\n' + host + '\n' + machineId + '\n' + bootId + '\n';
+    };
+
+    struct Case {
+        const char* name;
+        std::function<void(const QString& path)> setup;
+        InstanceCheck::Outcome outcome;
+        const char* error;
+    };
+    const auto writeLock = [](const QByteArray& text) {
+        return [text](const QString& path) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        };
+    };
+    const Case cases[] = {
+        {"no lock file", [](const QString&) {}, InstanceCheck::First, ""},
+        {"a lock of this running program", writeLock(lockText(self, program, machine, boot)),
+         InstanceCheck::AnotherRunning, ""},
+        {"a lock left by a process that has ended",
+         writeLock(lockText(QByteArray::number(ended), program, machine, boot)),
+         InstanceCheck::First, ""},
+        {"a process id taken over by another program",
+         writeLock(lockText(self, "not-" + program, machine, boot)), InstanceCheck::First, ""},
+        {"a lock from before the last boot",
+         writeLock(lockText(self, program, machine, "not-" + boot)), InstanceCheck::First, ""},
+        {"a lock of another machine",
+         writeLock(lockText(QByteArray::number(ended), program, "not-" + machine, boot)),
+         InstanceCheck::AnotherRunning, ""},
+        {"an empty lock file", [](const QString& path) { makeFile(path); }, InstanceCheck::First,
+         ""},
+        {"a folder where the lock file belongs",
+         [](const QString& path) { makeFolder(path, 0700); }, InstanceCheck::Failed,
+         "it is not a file"},
+    };
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir runtime;
+        ASSERT_TRUE(runtime.isValid());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        const QString path = runtime.path() + "/kestrine-probe-test.lock";
+        c.setup(path);
+        const bool existed = QFileInfo::exists(path);
+        QFile before(path);
+        const QByteArray content = before.open(QIODevice::ReadOnly) ? before.readAll() : "";
+
+        const InstanceCheck check = platform::probeLockFileInstance("probe-test");
+        EXPECT_EQ(check.outcome, c.outcome);
+        EXPECT_TRUE(check.error.contains(c.error)) << check.error.toStdString();
+        // Nothing made, taken or removed.
+        EXPECT_EQ(QFileInfo::exists(path), existed);
+        QFile after(path);
+        if (QFileInfo(path).isFile() && after.open(QIODevice::ReadOnly)) {
+            EXPECT_EQ(after.readAll(), content);
+        }
+        restoreEnv("XDG_RUNTIME_DIR", savedRuntime);
+    }
+}
+
+// The probe and the guard agree: a lock held by a running guard is held, and
+// once it is let go, nobody holds it.
+TEST(SingleInstance, ProbeSeesTheGuardsLock) {
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    {
+        platform::LockFileInstance guard;
+        ASSERT_EQ(guard.registerInstance("probe-test").outcome, InstanceCheck::First);
+        EXPECT_EQ(platform::probeLockFileInstance("probe-test").outcome,
+                  InstanceCheck::AnotherRunning);
+        // The guard still holds it.
+        platform::LockFileInstance second;
+        EXPECT_EQ(second.registerInstance("probe-test").outcome, InstanceCheck::AnotherRunning);
+    }
+    EXPECT_EQ(platform::probeLockFileInstance("probe-test").outcome, InstanceCheck::First);
+    restoreEnv("XDG_RUNTIME_DIR", savedRuntime);
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Started outside a graphical session, Kestrine says so in one line and ends
 # with status 1, where Qt would abort with a core dump. The offscreen
-# platform needs no display and keeps working. Needs no X server.
+# platform needs no display and keeps working. The commands that need no
+# Kestrine of their own (--help, --version, --status, --quit, --autostart)
+# work without a display too. Needs no X server.
 set -uo pipefail
 
 fail() {
@@ -62,6 +64,40 @@ for entry in "${cases[@]}"; do
     [[ ! -e $work/home/.config ]] || fail "$name: touched the settings folder"
     echo "no_display: $name: $(cat "$work/err")"
 done
+
+# The commands that need no Kestrine of their own work without a display;
+# one that would start Kestrine says why it cannot. command STATUS OUT ERR
+# ARGS...: OUT and ERR are patterns the output must hold, "-" for none.
+holds() {
+    if [[ $1 == - ]]; then
+        [[ ! -s $2 ]]
+    else
+        grep -q -- "$1" "$2"
+    fi
+}
+command() {
+    local expected=$1 stdout=$2 stderr=$3
+    shift 3
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+        HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime" \
+        timeout $((20 * slow)) "$KESTRINE" "$@" >"$work/out" 2>"$work/err"
+    local status=$?
+    ((status == expected)) || fail "$*: status $status, expected $expected; stderr: $(cat "$work/err")"
+    holds "$stdout" "$work/out" || fail "$*: stdout: $(cat "$work/out")"
+    holds "$stderr" "$work/err" || fail "$*: stderr: $(cat "$work/err")"
+    echo "no_display: kestrine $*: status $status"
+}
+command 0 '^Usage: kestrine' - --help
+command 0 '^Kestrine [0-9]' - --version
+command 3 '^Kestrine is not running$' - --status
+command 3 - '^kestrine: Kestrine is not running$' --quit
+command 1 - 'graphical session' --start
+command 2 - '^kestrine: bad period' --set 99:99
+command 0 '^Kestrine will start at login' - --autostart on
+[[ -f $work/home/.config/autostart/org.velmor.Kestrine.desktop ]] || fail "--autostart on wrote no entry"
+command 0 '.' - --autostart off
+[[ ! -e $work/home/.config/autostart/org.velmor.Kestrine.desktop ]] || fail "--autostart off left the entry"
+[[ ! -e $work/home/.config/Velmor ]] || fail "a command touched the settings folder"
 
 # The offscreen platform starts without any display. A SIGTERM as soon as
 # it holds its lock, while it may still be starting, ends it through the

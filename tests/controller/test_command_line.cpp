@@ -1,0 +1,242 @@
+// The command line: what it reads, the periods it takes, what --status
+// prints, and what a command does when no Kestrine can be reached. Nothing
+// here needs a session bus.
+
+#include "app/CommandLine.h"
+#include "app/RemoteClient.h"
+
+#include <QDBusConnection>
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+using cli::Command;
+using platform::InstanceCheck;
+
+namespace {
+
+QStringList args(const QString& line) {
+    return QStringList{"kestrine"} + line.split(' ', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+TEST(CommandLine, ReadsEachCommandAndItsValue) {
+    const struct {
+        const char* line;
+        Command command;
+        int32_t period;
+        bool json;
+        bool autostartOn;
+    } cases[] = {
+        {"", Command::None, 0, false, false},
+        {"--start", Command::Start, 0, false, false},
+        {"--stop", Command::Stop, 0, false, false},
+        {"--reset", Command::Reset, 0, false, false},
+        {"--set 1:30:00", Command::Set, 5400, false, false},
+        {"--set=25m", Command::Set, 1500, false, false},
+        {"--toggle-timer", Command::ToggleTimer, 0, false, false},
+        {"--toggle-clock", Command::ToggleClock, 0, false, false},
+        {"--settings", Command::Settings, 0, false, false},
+        {"--about", Command::About, 0, false, false},
+        {"--status", Command::Status, 0, false, false},
+        {"--json --status", Command::Status, 0, true, false},
+        {"--quit", Command::Quit, 0, false, false},
+        {"--autostart on", Command::Autostart, 0, false, true},
+        {"--autostart off", Command::Autostart, 0, false, false},
+        {"--help", Command::Help, 0, false, false},
+        {"-h", Command::Help, 0, false, false},
+        {"--version", Command::Version, 0, false, false},
+        // One dash reads as two, as Qt's own options do.
+        {"-start", Command::Start, 0, false, false},
+        // Qt's options stay Qt's: the session manager restarts with -session.
+        {"-session 1a2b3c --start", Command::Start, 0, false, false},
+        {"-platform offscreen -display :0 --style=fusion -reverse", Command::None, 0, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const cli::CommandLine line = cli::parseCommandLine(args(c.line));
+        EXPECT_EQ(line.error, "");
+        EXPECT_EQ(line.command, c.command);
+        EXPECT_EQ(line.periodSeconds, c.period);
+        EXPECT_EQ(line.json, c.json);
+        EXPECT_EQ(line.autostartOn, c.autostartOn);
+    }
+}
+
+TEST(CommandLine, RefusesABadCommandLineInOneLine) {
+    const struct {
+        const char* line;
+        const char* error;
+    } cases[] = {
+        {"--bogus", "unknown option \"--bogus\""},
+        {"--start now", "unexpected argument \"now\""},
+        {"--start --stop", "one command at a time, not --start and --stop"},
+        {"--status --quit", "one command at a time"},
+        {"--set 25m --set 5m", "one command at a time"},
+        {"--json", "--json goes with --status"},
+        {"--start --json", "--json goes with --status"},
+        {"--set", "missing value after '--set'"},
+        {"--set 99:99", "bad period \"99:99\""},
+        {"--set -5", "bad period \"-5\": a period cannot be negative"},
+        {"--autostart", "missing value after '--autostart'"},
+        {"--autostart yes", "--autostart takes on or off, not \"yes\""},
+        {"--start=1", "unexpected value after '--start'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const cli::CommandLine line = cli::parseCommandLine(args(c.line));
+        EXPECT_TRUE(line.error.startsWith(c.error)) << line.error.toStdString();
+        EXPECT_FALSE(line.error.contains('\n'));
+        EXPECT_EQ(line.command, Command::None);
+    }
+}
+
+TEST(CommandLine, TakesPeriodsWithinTheSetTimerDialogsBounds) {
+    const struct {
+        const char* text;
+        int32_t seconds; // -1: refused
+        const char* error;
+    } cases[] = {
+        {"1:30:00", 5400, ""},
+        {"25:00", 1500, ""},
+        {"0:05", 5, ""},
+        {"90s", 90, ""},
+        {"25m", 1500, ""},
+        {"2h", 7200, ""},
+        {"0s", 0, ""},
+        {"0:00:00", 0, ""},
+        {"595:59:59", 2145599, ""},
+        {"595h", 2142000, ""},
+        {"2145599s", 2145599, ""},
+        {" 25m ", 1500, ""},
+        {"596:00:00", -1, "hours run from 0 to 595; the longest period is 595:59:59"},
+        {"596h", -1, "the longest period is 595:59:59"},
+        {"2145600s", -1, "the longest period is 595:59:59"},
+        {"99999999999999999999h", -1, "the longest period is 595:59:59"},
+        {"1:60:00", -1, "minutes run from 0 to 59"},
+        {"99:99", -1, "minutes run from 0 to 59"},
+        {"90:00", -1, "write longer periods as h:mm:ss"},
+        {"1:00:60", -1, "seconds run from 0 to 59"},
+        {"25:5", -1, "two digits each"},
+        {"1:5:00", -1, "two digits each"},
+        {"-5", -1, "cannot be negative"},
+        {"-5m", -1, "cannot be negative"},
+        {"90", -1, "give a unit: 90s, 90m or 90h"},
+        {"25 m", -1, "write h:mm:ss, m:ss, or a number with s, m or h"},
+        {"1.5h", -1, "write h:mm:ss"},
+        {"25M", -1, "write h:mm:ss"},
+        {"", -1, "write h:mm:ss"},
+        {"1:2:3:4", -1, "write h:mm:ss"},
+        {"\u0661\u0662m", -1, "write h:mm:ss"}, // digits of another script
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const cli::Period period = cli::parsePeriod(QString::fromUtf8(c.text));
+        EXPECT_EQ(period.ok, c.seconds >= 0);
+        if (c.seconds >= 0) {
+            EXPECT_EQ(period.seconds, c.seconds);
+        } else {
+            EXPECT_TRUE(period.error.startsWith(QString("bad period \"%1\": ").arg(c.text)))
+                << period.error.toStdString();
+            EXPECT_TRUE(period.error.contains(c.error)) << period.error.toStdString();
+        }
+    }
+}
+
+TEST(CommandLine, HelpNamesEveryCommand) {
+    const QString help = cli::usage();
+    for (const char* option : {"--start", "--stop", "--reset", "--set PERIOD", "--toggle-timer",
+                               "--toggle-clock", "--settings", "--about", "--status", "--json",
+                               "--quit", "--autostart on|off", "--help", "--version"})
+        EXPECT_TRUE(help.contains(option)) << option;
+}
+
+TEST(CommandLine, StatusAsTextAndAsJson) {
+    EXPECT_EQ(cli::statusText(true, 754000, 1500000, false), "running 00:12:34 of 00:25:00\n");
+    EXPECT_EQ(cli::statusText(false, 0, 0, false), "stopped 00:00:00 of 00:00:00\n");
+    EXPECT_EQ(cli::statusText(true, 754000, 1500000, true),
+              "{\"state\":\"running\",\"remaining\":\"00:12:34\",\"period\":\"00:25:00\","
+              "\"remaining_ms\":754000,\"period_ms\":1500000}\n");
+    // A hand-edited settings file can hold a negative period.
+    EXPECT_EQ(cli::statusText(false, -5000, -5000, true),
+              "{\"state\":\"stopped\",\"remaining\":\"-00:00:05\",\"period\":\"-00:00:05\","
+              "\"remaining_ms\":-5000,\"period_ms\":-5000}\n");
+    EXPECT_EQ(cli::notRunningText(false), "Kestrine is not running\n");
+    EXPECT_EQ(cli::notRunningText(true), "{\"state\":\"not running\"}\n");
+}
+
+// What a command does when the lock says no Kestrine runs, or cannot say, or
+// when the one that runs cannot be reached: the bus is asked for only when
+// one runs.
+TEST(CommandLine, WithoutAReachableKestrine) {
+    const struct {
+        const char* line;
+        InstanceCheck check;
+        bool startKestrine;
+        int status;
+        const char* out;
+        const char* err;
+    } cases[] = {
+        {"--status",
+         {InstanceCheck::First, {}},
+         false,
+         cli::NotRunning,
+         "Kestrine is not running\n",
+         ""},
+        {"--status --json",
+         {InstanceCheck::First, {}},
+         false,
+         cli::NotRunning,
+         "{\"state\":\"not running\"}\n",
+         ""},
+        {"--quit",
+         {InstanceCheck::First, {}},
+         false,
+         cli::NotRunning,
+         "",
+         "kestrine: Kestrine is not running\n"},
+        {"--start", {InstanceCheck::First, {}}, true, cli::Done, "", ""},
+        {"--set 25m", {InstanceCheck::First, {}}, true, cli::Done, "", ""},
+        {"--settings", {InstanceCheck::First, {}}, true, cli::Done, "", ""},
+        {"--status",
+         {InstanceCheck::Failed, "cannot use /x for the instance lock"},
+         false,
+         cli::Failed,
+         "",
+         "kestrine: cannot use /x for the instance lock\n"},
+        {"--start",
+         {InstanceCheck::AnotherRunning, {}},
+         false,
+         cli::Failed,
+         "",
+         "kestrine: no session bus, so the running Kestrine cannot be reached"},
+        {"--status",
+         {InstanceCheck::AnotherRunning, {}},
+         false,
+         cli::Failed,
+         "",
+         "kestrine: no session bus, so the running Kestrine cannot be reached"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const cli::CommandLine request = cli::parseCommandLine(args(c.line));
+        ASSERT_EQ(request.error, "");
+        int busAsked = 0;
+        QString out, err;
+        QTextStream outStream(&out), errStream(&err);
+        const cli::ClientOutcome outcome = cli::carryToRunning(
+            request, [&c] { return c.check; },
+            [&busAsked] {
+                ++busAsked;
+                return QDBusConnection::connectToBus(
+                    QStringLiteral("unix:path=/nonexistent/kestrine-bus"),
+                    QStringLiteral("kestrine-test-no-bus"));
+            },
+            outStream, errStream);
+        EXPECT_EQ(outcome.startKestrine, c.startKestrine);
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_EQ(out, c.out);
+        EXPECT_TRUE(*c.err ? err.startsWith(c.err) : err.isEmpty()) << err.toStdString();
+        EXPECT_EQ(busAsked, c.check.outcome == InstanceCheck::AnotherRunning ? 1 : 0);
+    }
+}
