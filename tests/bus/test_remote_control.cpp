@@ -10,6 +10,9 @@
 #include "windows/uClock.h"
 #include "windows/uTimer.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -116,6 +119,13 @@ TEST_F(RemoteControlTest, EachCommandRunsItsAction) {
         {"--about", "actHelpAbout"},
         {"--quit", "actApplicationExit"},
     };
+    // The settings dialog and the about box are modal: cancel each once it is up.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dlg->reject();
+    });
+    closer.start(0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         serve();
