@@ -29,5 +29,6 @@ e2e_wait_exit "$E2E_KPID" 15
 ((E2E_STATUS == 0)) || e2e_fail "Kestrine ended with status $E2E_STATUS"
 grep -q 'Velmor.cfg.*File too large' "$E2E_KERR" || e2e_fail "the failed save was not reported on stderr"
 cmp -s "$E2E_SETTINGS" "$E2E_TMP/settings.before" || e2e_fail "the settings file changed"
-leftovers=$(find "$E2E_CONFIG_DIR" -mindepth 1 ! -name Velmor.cfg)
+# The lock beside the file that serialises saves stays by design.
+leftovers=$(find "$E2E_CONFIG_DIR" -mindepth 1 ! -name Velmor.cfg ! -name Velmor.cfg.lock)
 [[ -z $leftovers ]] || e2e_fail "the failed save left files behind: $leftovers"
