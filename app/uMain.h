@@ -16,15 +16,18 @@
 //   windows/ClockToggle.cpp        the clock window's action, tick, start-up and exit steps
 //   app/uMainPending.cpp           the settings dialog and the about box
 
+#include "alerts/InterruptionGate.h"
 #include "app/Components.h"
 #include "platform/Desktop.h"
 #include "platform/SingleInstance.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QMenu>
+#include <QPointer>
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
@@ -95,11 +98,40 @@ public:
 
     // The countdown's remaining time into the timer window.
     void UpdateTimerDisplay();
-    // Alert outputs.
+    // Alert outputs. The balloons and the alert window open windows, and
+    // wait while a menu or a modal dialog of Kestrine is open (see
+    // InterruptionGate); sound and launching never wait.
     void NotifyInfo(const QString& Msg);
     void NotifyWarning(const QString& Title, const QString& Msg);
     void PlaySoundFile(const QString& FileName);
     void LaunchFile(const QString& Path);
+    // The alert window, through the desktop.
+    void openAlert(const QString& Title, const QString& Message);
+
+    // Where windows that would interrupt the user wait.
+    InterruptionGate& interruptions() { return FInterruptions; }
+
+    // Kestrine's modal dialogs (Set Timer, settings, about box). One at a
+    // time: a handler that would open one while another is open brings the
+    // open one to the front instead:
+    //     if (raiseOpenDialog()) return;
+    //     ...
+    //     if (runModal(*dlg) == QDialog::Accepted) ...
+    // runModal shows dlg modally for the program's own windows only: the
+    // floating windows take no input until it closes, while the tray icon
+    // and its menu keep working and alert windows already open can still be
+    // closed. Alert windows and balloons that come meanwhile wait until it
+    // closes, so nothing covers the dialog the user is typing in.
+    int runModal(QDialog& dlg);
+    // Brings the open modal dialog to the front and gives it the keyboard
+    // (the user asked for it). False when none is open.
+    bool raiseOpenDialog();
+    QDialog* openDialog() const { return FOpenDialog; }
+
+    // Ends a menu's hold on the alert windows when its menu has gone without
+    // saying so (a tray host that never reports the menu closed). Runs on a
+    // timer while a menu hold lasts.
+    void checkMenuHold();
 
     // The close path shared by Exit, the termination signals and the end of
     // the desktop session. Returns true when the program may end. Without
@@ -170,6 +202,16 @@ private:
     void TimerStartupStep(TBigIniFile& ini);
 
     platform::Desktop& FDesktop;
+    InterruptionGate FInterruptions;
+    // The open menu's hold, and when it began (monotonic ms).
+    InterruptionGate::Hold FMenuHold;
+    int64_t FMenuHoldSince = 0;
+    QTimer* FMenuHoldWatch = nullptr;
+    void menuAboutToShow();
+    void showBalloon(platform::TBalloonFlags flags, int32_t timeout, const QString& title,
+                     const QString& text);
+    void menuAboutToHide();
+    QPointer<QDialog> FOpenDialog;
     bool FFirstInstance = false;
     bool FClosed = false;
     // A countdown firing is running its outputs; a Stop during it stays a Stop.

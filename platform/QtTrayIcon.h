@@ -86,6 +86,7 @@ public:
     ~QtTrayIcon() override;
 
     void ShowBalloonHint() override;
+    bool balloonsAreWindows() const override { return FKind != TrayKind::StatusNotifier; }
     void setHint(const QString& hint) override;
     QString hint() const override { return FHint; }
     void setPicture(TrayPicture picture, const QIcon& icon) override;

@@ -104,7 +104,7 @@ void TfrmMain::tmrMainTimer(QObject* /*Sender*/) {
     if (!launch.isEmpty() && FDesktop.fileExists(launch))
         LaunchFile(launch);
     if (ini.ReadBool(sTimer, kShowMessage, expiry::ShowMessage))
-        FDesktop.showAlert(title, message);
+        openAlert(title, message);
 }
 
 void TfrmMain::actTimerStartExecute(QObject* /*Sender*/) {

@@ -12,6 +12,9 @@
 
 void TfrmMain::actEditSetTimerExecute(QObject* Sender) {
     Q_UNUSED(Sender);
+    // One modal dialog at a time: the one open comes to the front instead.
+    if (raiseOpenDialog())
+        return;
     // A fresh dialog for each use, freed on every way out of this handler.
     auto dlg = std::make_unique<TfrmDLGTimer>(this);
 
@@ -25,7 +28,7 @@ void TfrmMain::actEditSetTimerExecute(QObject* Sender) {
     dlg->ui->seTimerMinute->setValue(min);
     dlg->ui->seTimerSecond->setValue(sec);
 
-    if (dlg->exec() == QDialog::Accepted) {
+    if (runModal(*dlg) == QDialog::Accepted) {
         // The hour bound keeps this inside 32 bits; the clamp only guards the
         // field against a future change of that bound.
         const int64_t period = int64_t{dlg->ui->seTimerHour->value()} * 3600000 +
