@@ -1,5 +1,7 @@
 #include "platform/QtTrayIcon.h"
 
+#include "platform/ShownText.h"
+
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -11,12 +13,14 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -204,7 +208,7 @@ QString QtTrayIcon::notificationBody(const QString& text, const QStringList& ser
 void QtTrayIcon::setHint(const QString& hint) {
     FHint = hint;
     if (FTray)
-        FTray->setToolTip(hint);
+        FTray->setToolTip(shownText(hint));
 }
 
 void QtTrayIcon::setPicture(TrayPicture picture, const QIcon& icon) {
@@ -262,7 +266,7 @@ void QtTrayIcon::makeTrayIcon(TrayKind kind) {
     FLocator->stopWatching();
     FKind = kind;
     FTray = new QSystemTrayIcon(FIcon, this);
-    FTray->setToolTip(FHint);
+    FTray->setToolTip(shownText(FHint));
     FTray->setContextMenu(FMenu);
     connect(FTray, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
@@ -304,6 +308,28 @@ void QtTrayIcon::askNotificationServer() {
             });
 }
 
+QIcon QtTrayIcon::balloonIcon(TBalloonFlags flags) {
+    const int index = std::clamp(static_cast<int>(flags), 0, 3);
+    if (!FBalloonIconsMade[index]) {
+        FBalloonIconsMade[index] = true;
+        QStyle* style = QApplication::style();
+        switch (messageIcon(flags)) {
+        case QSystemTrayIcon::Information:
+            FBalloonIcons[index] = style->standardIcon(QStyle::SP_MessageBoxInformation);
+            break;
+        case QSystemTrayIcon::Warning:
+            FBalloonIcons[index] = style->standardIcon(QStyle::SP_MessageBoxWarning);
+            break;
+        case QSystemTrayIcon::Critical:
+            FBalloonIcons[index] = style->standardIcon(QStyle::SP_MessageBoxCritical);
+            break;
+        case QSystemTrayIcon::NoIcon:
+            break;
+        }
+    }
+    return FBalloonIcons[index];
+}
+
 void QtTrayIcon::ShowBalloonHint() {
     const Balloon balloon{BalloonTitle, BalloonHint, BalloonFlags, BalloonTimeout};
     if (FKind == TrayKind::StatusNotifier && !FServerCapabilities) {
@@ -318,12 +344,22 @@ void QtTrayIcon::showBalloon(const Balloon& balloon) {
     // desktop does not show, it is dropped without a word.
     if (!FTray)
         return;
-    QString text = balloon.text;
+    // A balloon shows a few lines: no more of the texts than that.
+    QString text = shownText(balloon.text);
     if (FKind == TrayKind::StatusNotifier)
         text = notificationBody(text, FServerCapabilities.value_or(QStringList()));
-    FTray->showMessage(balloon.title, text, messageIcon(balloon.flags), balloon.timeout);
-    if (FKind != TrayKind::XEmbed)
+    if (FKind != TrayKind::XEmbed) {
+        // The notification server picks the picture from the kind.
+        FTray->showMessage(shownText(balloon.title), text, messageIcon(balloon.flags),
+                           balloon.timeout);
         return;
+    }
+    // In an XEmbed tray Qt draws the balloon, with the style's picture for the
+    // kind. Asked by kind, Qt makes that picture anew for every balloon, and
+    // each new picture leaves a scaled copy in the application's pixmap cache
+    // (about 10 MB an hour at one balloon a second). One icon per kind, made
+    // once, is scaled once.
+    FTray->showMessage(shownText(balloon.title), text, balloonIcon(balloon.flags), balloon.timeout);
     // In an XEmbed tray Qt draws the balloon itself. Its labels take the texts
     // as plain text in Qt 6.4; make sure of it, so a message is never read as
     // rich text whatever Qt does.
