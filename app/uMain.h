@@ -5,8 +5,10 @@
 //
 // Where each handler lives:
 //   app/uMain.cpp                  components, FormCreate, FormShow, FormClose, Exit,
-//                                  the schedulers' dispatch
-//   alerts/Notify.cpp              NotifyInfo, NotifyWarning, PlaySoundFile, LaunchFile
+//                                  the schedulers' dispatch, the menu's hold on alert
+//                                  windows, runModal and raiseOpenDialog
+//   alerts/Notify.cpp              NotifyInfo, NotifyWarning, PlaySoundFile, LaunchFile,
+//                                  openAlert
 //   timekeeping/Countdown.cpp      tmrMainTimer, Start, Stop, Reset, UpdateTimerDisplay
 //   timekeeping/SetTimer.cpp       actEditSetTimerExecute, sysTrayClick
 //   timekeeping/Chime.cpp          tmrChimeTimer

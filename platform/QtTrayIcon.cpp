@@ -1,5 +1,6 @@
 #include "platform/QtTrayIcon.h"
 
+#include "platform/SharedStandardIcons.h"
 #include "platform/ShownText.h"
 
 #include <QApplication>
@@ -13,14 +14,12 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -265,6 +264,10 @@ void QtTrayIcon::trayAppeared() {
 void QtTrayIcon::makeTrayIcon(TrayKind kind) {
     FLocator->stopWatching();
     FKind = kind;
+    // Qt draws the balloons of an XEmbed tray itself, asking the style for
+    // their pictures each time.
+    if (kind == TrayKind::XEmbed)
+        shareStandardIcons();
     FTray = new QSystemTrayIcon(FIcon, this);
     FTray->setToolTip(shownText(FHint));
     FTray->setContextMenu(FMenu);
@@ -308,28 +311,6 @@ void QtTrayIcon::askNotificationServer() {
             });
 }
 
-QIcon QtTrayIcon::balloonIcon(TBalloonFlags flags) {
-    const int index = std::clamp(static_cast<int>(flags), 0, 3);
-    if (!FBalloonIconsMade[index]) {
-        FBalloonIconsMade[index] = true;
-        QStyle* style = QApplication::style();
-        switch (messageIcon(flags)) {
-        case QSystemTrayIcon::Information:
-            FBalloonIcons[index] = style->standardIcon(QStyle::SP_MessageBoxInformation);
-            break;
-        case QSystemTrayIcon::Warning:
-            FBalloonIcons[index] = style->standardIcon(QStyle::SP_MessageBoxWarning);
-            break;
-        case QSystemTrayIcon::Critical:
-            FBalloonIcons[index] = style->standardIcon(QStyle::SP_MessageBoxCritical);
-            break;
-        case QSystemTrayIcon::NoIcon:
-            break;
-        }
-    }
-    return FBalloonIcons[index];
-}
-
 void QtTrayIcon::ShowBalloonHint() {
     const Balloon balloon{BalloonTitle, BalloonHint, BalloonFlags, BalloonTimeout};
     if (FKind == TrayKind::StatusNotifier && !FServerCapabilities) {
@@ -348,18 +329,9 @@ void QtTrayIcon::showBalloon(const Balloon& balloon) {
     QString text = shownText(balloon.text);
     if (FKind == TrayKind::StatusNotifier)
         text = notificationBody(text, FServerCapabilities.value_or(QStringList()));
-    if (FKind != TrayKind::XEmbed) {
-        // The notification server picks the picture from the kind.
-        FTray->showMessage(shownText(balloon.title), text, messageIcon(balloon.flags),
-                           balloon.timeout);
+    FTray->showMessage(shownText(balloon.title), text, messageIcon(balloon.flags), balloon.timeout);
+    if (FKind != TrayKind::XEmbed)
         return;
-    }
-    // In an XEmbed tray Qt draws the balloon, with the style's picture for the
-    // kind. Asked by kind, Qt makes that picture anew for every balloon, and
-    // each new picture leaves a scaled copy in the application's pixmap cache
-    // (about 10 MB an hour at one balloon a second). One icon per kind, made
-    // once, is scaled once.
-    FTray->showMessage(shownText(balloon.title), text, balloonIcon(balloon.flags), balloon.timeout);
     // In an XEmbed tray Qt draws the balloon itself. Its labels take the texts
     // as plain text in Qt 6.4; make sure of it, so a message is never read as
     // rich text whatever Qt does.

@@ -122,8 +122,6 @@ private:
     void makeTrayIcon(TrayKind kind);
     void askNotificationServer();
     void showBalloon(const Balloon& balloon);
-    // The picture an XEmbed balloon of this kind shows, made once.
-    QIcon balloonIcon(TBalloonFlags flags);
 
     std::unique_ptr<TrayLocator> FLocator;
     QPointer<QSystemTrayIcon> FTray;
@@ -139,8 +137,6 @@ private:
     bool FServerAsked = false;
     // Balloons held until the notification server has said how it reads them.
     QList<Balloon> FHeldBalloons;
-    QIcon FBalloonIcons[4];
-    bool FBalloonIconsMade[4] = {};
 };
 
 } // namespace platform

@@ -3,8 +3,10 @@
 
 #include "platform/QtTrayIcon.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QPixmap>
+#include <QStyle>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -154,4 +156,24 @@ TEST(TrayLocator, ScreenNumberComesFromTheDisplayName) {
     for (const Case& c : cases)
         EXPECT_EQ(platform::DesktopTrayLocator::screenOfDisplay(c.display), c.screen)
             << c.display.toStdString();
+}
+
+// The balloons of an XEmbed tray ask the style for their pictures each time:
+// the same request must give the same picture, or every balloon leaves a new
+// copy in the pixmap cache.
+TEST_F(TrayFixture, XEmbedTrayMakesStandardPicturesShared) {
+    locator->present = TrayKind::XEmbed;
+    tray->show();
+    ASSERT_NE(tray->systemTrayIcon(), nullptr);
+    QStyle* style = QApplication::style();
+    for (const QStyle::StandardPixmap sp :
+         {QStyle::SP_TitleBarCloseButton, QStyle::SP_MessageBoxWarning,
+          QStyle::SP_MessageBoxInformation}) {
+        const QIcon first = style->standardIcon(sp);
+        EXPECT_FALSE(first.isNull());
+        EXPECT_EQ(style->standardIcon(sp).cacheKey(), first.cacheKey()) << int(sp);
+    }
+    // A request for a given widget is still drawn for it.
+    QWidget w;
+    EXPECT_FALSE(style->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, &w).isNull());
 }
