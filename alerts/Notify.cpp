@@ -16,8 +16,11 @@ QString flagName(platform::TBalloonFlags flags) {
 // Sets the four balloon settings and shows the balloon; where the tray draws
 // balloons as windows of Kestrine's own, they wait while the user is in a
 // menu or a dialog of Kestrine. The values are taken now, whenever it shows.
-void TfrmMain::showBalloon(platform::TBalloonFlags flags, int32_t timeout, const QString& title,
-                           const QString& text) {
+void TfrmMain::showBalloon(platform::TBalloonFlags flags, int32_t timeout, const QString& Title,
+                           const QString& Text) {
+    // A balloon shows a few lines: no more of a text than a window shows.
+    const QString title = platform::shownText(Title);
+    const QString text = platform::shownText(Text);
     platform::TrayIcon& tray = sysTray;
     const auto showIt = [&tray, flags, timeout, title, text] {
         tray.BalloonFlags = flags;

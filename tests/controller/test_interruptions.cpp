@@ -136,6 +136,24 @@ TEST_F(InterruptionTest, NothingWaitingIsShownWhenTheProgramEnds) {
     EXPECT_TRUE(desk.entries("alert").isEmpty());
 }
 
+// A stored text of megabytes reaches the balloon and the alert window cut to
+// what they can show; the settings file keeps it whole.
+TEST_F(InterruptionTest, HugeTextsReachTheWindowsCut) {
+    const QByteArray huge(2 * 1024 * 1024, 'x');
+    writeSettings("[Timer]\r\nTimer=2000\r\nEnabled=1\r\nTitle=" + huge + "\r\nMessage=" + huge +
+                  "\r\n");
+    const QByteArray before = settings();
+    start();
+    desk.log.clear();
+    time->advance(2000);
+    ASSERT_EQ(desk.entries("balloon").size(), 1);
+    ASSERT_EQ(desk.entries("alert").size(), 1);
+    for (const QString& line : desk.log)
+        EXPECT_LT(line.size(), 2200) << line.left(40).toStdString();
+    EXPECT_TRUE(desk.entries("alert").first().startsWith("alert \"xxx"));
+    EXPECT_EQ(settings(), before);
+}
+
 TEST(InterruptionGate, HoldsNestMoveAndAFailingWindowDoesNotStopTheRest) {
     InterruptionGate gate;
     QStringList shown;
