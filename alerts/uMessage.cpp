@@ -11,7 +11,6 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -43,30 +42,36 @@ constexpr int kMaxTitleLines = 3;
 constexpr int kMaxCaptionChars = 200;
 
 // The stopwatch drawn at the label's size and the screen's pixel density,
-// centred and with its proportions kept. Drawn once and shared by every
-// alert. A missing picture leaves it empty.
-QPixmap stopwatchPicture(const QSize& size, qreal dpr) {
-    const QString key =
-        QStringLiteral("kestrine-stopwatch-%1x%2@%3").arg(size.width()).arg(size.height()).arg(dpr);
-    QPixmap pixmap;
-    if (QPixmapCache::find(key, &pixmap))
-        return pixmap;
+// centred and with its proportions kept. A missing picture leaves it empty.
+QPixmap drawStopwatch(const QSize& size, qreal dpr) {
     QSvgRenderer svg{QString::fromLatin1(kPicture)};
     if (!svg.isValid())
         return {};
-    pixmap = QPixmap(size * dpr);
+    QPixmap pixmap(size * dpr);
     pixmap.setDevicePixelRatio(dpr);
     pixmap.fill(Qt::transparent);
     QSizeF drawn = svg.defaultSize().isEmpty() ? QSizeF(size) : QSizeF(svg.defaultSize());
     drawn.scale(QSizeF(size), Qt::KeepAspectRatio);
     const QPointF corner((size.width() - drawn.width()) / 2, (size.height() - drawn.height()) / 2);
-    {
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        svg.render(&painter, QRectF(corner, drawn));
-    }
-    QPixmapCache::insert(key, pixmap);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    svg.render(&painter, QRectF(corner, drawn));
     return pixmap;
+}
+
+// The one stopwatch every alert shows: drawn once, shared by all (not kept in
+// the pixmap cache, which the tray empties for its balloons). Dropped when
+// the application quits.
+QPixmap& sharedStopwatch() {
+    static QPixmap picture;
+    return picture;
+}
+
+QPixmap stopwatchPicture(const QSize& size, qreal dpr) {
+    QPixmap& picture = sharedStopwatch();
+    if (picture.isNull() || picture.size() != size * dpr || picture.devicePixelRatio() != dpr)
+        picture = drawStopwatch(size, dpr);
+    return picture;
 }
 
 void centreOnPrimaryScreen(QWidget& window) {
@@ -117,7 +122,10 @@ void destroyAlertsAtQuit() {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || hooked == app)
         return;
-    QObject::connect(app, &QCoreApplication::aboutToQuit, app, &DestroyOpenAlerts);
+    QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] {
+        DestroyOpenAlerts();
+        sharedStopwatch() = QPixmap();
+    });
     hooked = app;
 }
 

@@ -1,6 +1,5 @@
 #include "platform/QtTrayIcon.h"
 
-#include "platform/SharedStandardIcons.h"
 #include "platform/ShownText.h"
 
 #include <QApplication>
@@ -11,9 +10,11 @@
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPixmapCache>
 #include <QTimer>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
@@ -264,10 +265,6 @@ void QtTrayIcon::trayAppeared() {
 void QtTrayIcon::makeTrayIcon(TrayKind kind) {
     FLocator->stopWatching();
     FKind = kind;
-    // Qt draws the balloons of an XEmbed tray itself, asking the style for
-    // their pictures each time.
-    if (kind == TrayKind::XEmbed)
-        shareStandardIcons();
     FTray = new QSystemTrayIcon(FIcon, this);
     FTray->setToolTip(shownText(FHint));
     FTray->setContextMenu(FMenu);
@@ -311,6 +308,23 @@ void QtTrayIcon::askNotificationServer() {
             });
 }
 
+// In an XEmbed tray Qt draws each balloon itself, as a new window with a
+// palette of its own, and the style caches what it paints for it (the
+// pictures, the close button) in the application's pixmap cache under keys
+// made from that palette: no later balloon finds them again, and at one
+// balloon a second the cache grew by about 10 MB an hour until it was full.
+// So the cache is emptied now and then when a balloon comes. Not at every
+// balloon: the cache forgets the keys of what was emptied only on a timer of
+// its own half a minute after the next insertion, and an emptying before
+// then would stop that timer and leave the keys behind.
+void QtTrayIcon::forgetEarlierBalloons() {
+    constexpr qint64 kEveryMs = 60000;
+    if (FBalloonCacheAge.isValid() && FBalloonCacheAge.elapsed() < kEveryMs)
+        return;
+    QPixmapCache::clear();
+    FBalloonCacheAge.start();
+}
+
 void QtTrayIcon::ShowBalloonHint() {
     const Balloon balloon{BalloonTitle, BalloonHint, BalloonFlags, BalloonTimeout};
     if (FKind == TrayKind::StatusNotifier && !FServerCapabilities) {
@@ -329,6 +343,8 @@ void QtTrayIcon::showBalloon(const Balloon& balloon) {
     QString text = shownText(balloon.text);
     if (FKind == TrayKind::StatusNotifier)
         text = notificationBody(text, FServerCapabilities.value_or(QStringList()));
+    if (FKind == TrayKind::XEmbed)
+        forgetEarlierBalloons();
     FTray->showMessage(shownText(balloon.title), text, messageIcon(balloon.flags), balloon.timeout);
     if (FKind != TrayKind::XEmbed)
         return;

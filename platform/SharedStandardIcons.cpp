@@ -16,9 +16,10 @@ public:
 
     QIcon standardIcon(StandardPixmap sp, const QStyleOption* option,
                        const QWidget* widget) const override {
-        // Only the plain request is shared: one with an option or a widget
-        // may be drawn for that widget's palette or size.
-        if (option || widget)
+        // A request with an option may ask for a direction, a size or a
+        // state: only the plain one is shared (the widget asking does not
+        // change the picture).
+        if (option)
             return QProxyStyle::standardIcon(sp, option, widget);
         auto it = FIcons.constFind(sp);
         if (it == FIcons.constEnd())

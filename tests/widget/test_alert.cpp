@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -331,6 +332,18 @@ TEST(AlertCount, Texts) {
     EXPECT_EQ(AlertCountText(2, 0), "2 alerts open");
     EXPECT_EQ(AlertCountText(20, 37), "20 alerts open and 37 more");
     EXPECT_EQ(AlertCountText(1, 3), "1 alert open and 3 more");
+}
+
+// Every alert shows the same stopwatch picture, not a copy of its own, even
+// when the application's pixmap cache was emptied in between.
+TEST_F(AlertTest, AlertsShareOneStopwatchPicture) {
+    ShowAlert("A", "1");
+    QPixmapCache::clear();
+    ShowAlert("B", "2");
+    ASSERT_EQ(OpenAlerts().size(), 2);
+    const QPixmap first = OpenAlerts().first()->ui->imgWarning->pixmap();
+    EXPECT_FALSE(first.isNull());
+    EXPECT_EQ(OpenAlerts().last()->ui->imgWarning->pixmap().cacheKey(), first.cacheKey());
 }
 
 TEST_F(AlertTest, AlertsStillOpenAtQuitAreDestroyed) {

@@ -2,10 +2,12 @@
 // balloons are prepared for the notification server, and the left click.
 
 #include "platform/QtTrayIcon.h"
+#include "platform/SharedStandardIcons.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QStyle>
 #include <gtest/gtest.h>
 
@@ -158,22 +160,39 @@ TEST(TrayLocator, ScreenNumberComesFromTheDisplayName) {
             << c.display.toStdString();
 }
 
-// The balloons of an XEmbed tray ask the style for their pictures each time:
-// the same request must give the same picture, or every balloon leaves a new
-// copy in the pixmap cache.
-TEST_F(TrayFixture, XEmbedTrayMakesStandardPicturesShared) {
+// In an XEmbed tray Qt draws each balloon as a new window whose pictures the
+// style caches under keys no later balloon finds: a balloon empties the
+// pixmap cache of what earlier ones left (at most once a minute).
+TEST_F(TrayFixture, XEmbedBalloonLeavesNothingInThePixmapCache) {
     locator->present = TrayKind::XEmbed;
     tray->show();
     ASSERT_NE(tray->systemTrayIcon(), nullptr);
-    QStyle* style = QApplication::style();
+    QPixmap left(16, 16);
+    left.fill(Qt::blue);
+    QPixmapCache::insert("left by a balloon", left);
+    tray->BalloonTitle = "T";
+    tray->BalloonHint = "M";
+    tray->ShowBalloonHint();
+    QPixmap found;
+    EXPECT_FALSE(QPixmapCache::find("left by a balloon", &found));
+}
+
+// Alert windows and balloons ask the style for the same standard pictures
+// again and again: with Kestrine's style installed they get the same icon,
+// not one loaded anew each time.
+TEST(SharedStandardIcons, TheSamePictureEachTime) {
+    platform::shareStandardIcons();
+    ASSERT_TRUE(platform::isSharingStandardIcons(QApplication::style()));
+    QWidget asker;
     for (const QStyle::StandardPixmap sp :
-         {QStyle::SP_TitleBarCloseButton, QStyle::SP_MessageBoxWarning,
-          QStyle::SP_MessageBoxInformation}) {
-        const QIcon first = style->standardIcon(sp);
+         {QStyle::SP_DialogCloseButton, QStyle::SP_TitleBarCloseButton,
+          QStyle::SP_MessageBoxWarning, QStyle::SP_MessageBoxInformation}) {
+        const QIcon first = QApplication::style()->standardIcon(sp);
         EXPECT_FALSE(first.isNull());
-        EXPECT_EQ(style->standardIcon(sp).cacheKey(), first.cacheKey()) << int(sp);
+        EXPECT_EQ(QApplication::style()->standardIcon(sp, nullptr, &asker).cacheKey(),
+                  first.cacheKey())
+            << int(sp);
     }
-    // A request for a given widget is still drawn for it.
-    QWidget w;
-    EXPECT_FALSE(style->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, &w).isNull());
+    platform::shareStandardIcons(); // a second call changes nothing
+    EXPECT_TRUE(platform::isSharingStandardIcons(QApplication::style()));
 }
