@@ -6,7 +6,11 @@
 #include <memory>
 
 void TfrmMain::actHelpAboutExecute(QObject* /*Sender*/) {
-    // A fresh box each time, freed on every way out of this handler.
+    // One modal dialog at a time: the one open comes to the front instead.
+    if (raiseOpenDialog())
+        return;
+    // A fresh box each time, freed on every way out of this handler. The
+    // modal result is not used.
     auto dlg = std::make_unique<TfrmAbout>(this, FDesktop);
-    dlg->exec();
+    runModal(*dlg);
 }

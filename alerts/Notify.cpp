@@ -1,23 +1,59 @@
-// Balloons at the tray icon, sounds and launching.
+// Balloons at the tray icon, the alert window, sounds and launching.
 
 #include "app/IniText.h"
 #include "app/uMain.h"
+#include "platform/ShownText.h"
 #include "settings/uSettingsFile.h"
 
+namespace {
+
+QString flagName(platform::TBalloonFlags flags) {
+    return flags == platform::bfInfo      ? QStringLiteral("info")
+           : flags == platform::bfWarning ? QStringLiteral("warning")
+                                          : QStringLiteral("other");
+}
+
+} // namespace
+
+// Sets the four balloon settings and shows the balloon; where the tray draws
+// balloons as windows of Kestrine's own, they wait while the user is in a
+// menu or a dialog of Kestrine. The values are taken now, whenever it shows.
+void TfrmMain::showBalloon(platform::TBalloonFlags flags, int32_t timeout, const QString& Title,
+                           const QString& Text) {
+    // A balloon shows a few lines: no more of a text than a window shows.
+    const QString title = platform::shownText(Title);
+    const QString text = platform::shownText(Text);
+    platform::TrayIcon& tray = sysTray;
+    const auto showIt = [&tray, flags, timeout, title, text] {
+        tray.BalloonFlags = flags;
+        tray.BalloonTimeout = timeout;
+        tray.BalloonTitle = title;
+        tray.BalloonHint = text;
+        tray.ShowBalloonHint();
+    };
+    if (!tray.balloonsAreWindows()) {
+        showIt();
+        return;
+    }
+    FInterruptions.show(InterruptionGate::TKind::Replacing,
+                        QStringLiteral("balloon %1 \"%2\"").arg(flagName(flags), title), showIt);
+}
+
 void TfrmMain::NotifyInfo(const QString& Msg) {
-    sysTray.BalloonFlags = platform::bfInfo;
-    sysTray.BalloonTimeout = 1500;
-    sysTray.BalloonTitle = QStringLiteral("Kestrine");
-    sysTray.BalloonHint = Msg;
-    sysTray.ShowBalloonHint();
+    showBalloon(platform::bfInfo, 1500, QStringLiteral("Kestrine"), Msg);
 }
 
 void TfrmMain::NotifyWarning(const QString& Title, const QString& Msg) {
-    sysTray.BalloonFlags = platform::bfWarning;
-    sysTray.BalloonTimeout = 2000;
-    sysTray.BalloonTitle = Title;
-    sysTray.BalloonHint = Msg;
-    sysTray.ShowBalloonHint();
+    showBalloon(platform::bfWarning, 2000, Title, Msg);
+}
+
+void TfrmMain::openAlert(const QString& Title, const QString& Message) {
+    // No window shows more than this of a text: what is held is no bigger.
+    const QString title = platform::shownText(Title);
+    const QString message = platform::shownText(Message);
+    FInterruptions.show(InterruptionGate::TKind::Window,
+                        QStringLiteral("alert \"%1\" \"%2\"").arg(title, message),
+                        [this, title, message] { FDesktop.showAlert(title, message); });
 }
 
 void TfrmMain::PlaySoundFile(const QString& FileName) {

@@ -1,10 +1,13 @@
 #include "alerts/uMessage.h"
 
+#include "platform/ShownText.h"
+
 #include "ui_uMessage.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
@@ -13,14 +16,34 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QSvgRenderer>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace {
 
 const char* const kPicture = ":/resources/icons/stopwatch-alert.svg";
 
+// The designed layout: the texts beside the 123-pixel picture, the button
+// strip 6 pixels below them, 34 high, 6 from the bottom.
+constexpr int kWidth = 438;
+constexpr int kPicturePanel = 123;
+constexpr int kTextWidth = 315;
+constexpr int kTitleHeight = 31;
+constexpr int kMessageHeight = 92;
+constexpr int kStripGap = 6;
+constexpr int kStripHeight = 34;
+constexpr int kBelowTexts = kStripGap + kStripHeight + 6;
+// Room left on the screen for the window's frame and title bar.
+constexpr int kFrameRoom = 48;
+// A long title wraps to this many lines at most; the last one ends in "…".
+constexpr int kMaxTitleLines = 3;
+// The title bar shows one line: no more of the title than fits one.
+constexpr int kMaxCaptionChars = 200;
+
 // The stopwatch drawn at the label's size and the screen's pixel density,
 // centred and with its proportions kept. A missing picture leaves it empty.
-QPixmap stopwatchPicture(const QSize& size, qreal dpr) {
+QPixmap drawStopwatch(const QSize& size, qreal dpr) {
     QSvgRenderer svg{QString::fromLatin1(kPicture)};
     if (!svg.isValid())
         return {};
@@ -36,6 +59,21 @@ QPixmap stopwatchPicture(const QSize& size, qreal dpr) {
     return pixmap;
 }
 
+// The one stopwatch every alert shows: drawn once, shared by all (not kept in
+// the pixmap cache, which the tray empties for its balloons). Dropped when
+// the application quits.
+QPixmap& sharedStopwatch() {
+    static QPixmap picture;
+    return picture;
+}
+
+QPixmap stopwatchPicture(const QSize& size, qreal dpr) {
+    QPixmap& picture = sharedStopwatch();
+    if (picture.isNull() || picture.size() != size * dpr || picture.devicePixelRatio() != dpr)
+        picture = drawStopwatch(size, dpr);
+    return picture;
+}
+
 void centreOnPrimaryScreen(QWidget& window) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
@@ -46,17 +84,117 @@ void centreOnPrimaryScreen(QWidget& window) {
                 area.y() + (area.height() - outer.height()) / 2);
 }
 
+// The height the window may take, frame excluded.
+int roomOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().height() - kFrameRoom : 0;
+    return std::max(room, kTitleHeight + kMessageHeight + kBelowTexts);
+}
+
+// The height a label needs to show its lines as it paints them.
+int heightOfLines(const QLabel& label) {
+    if (label.text().isEmpty())
+        return 0;
+    return label.fontMetrics()
+        .boundingRect(QRect(0, 0, kTextWidth, 1 << 20), int(label.alignment()), label.text())
+        .height();
+}
+
+QString withoutTrailingSpace(QString line) {
+    while (!line.isEmpty() && line.back().isSpace())
+        line.chop(1);
+    return line;
+}
+
+// The open alerts in the order they opened.
+QList<QPointer<TfrmDLGWarning>>& registry() {
+    static QList<QPointer<TfrmDLGWarning>> alerts;
+    return alerts;
+}
+
+void forget(TfrmDLGWarning* alert) {
+    registry().removeIf([alert](const QPointer<TfrmDLGWarning>& a) { return !a || a == alert; });
+}
+
 // Open alerts must not outlive the application object.
 void destroyAlertsAtQuit() {
     static QPointer<QCoreApplication> hooked;
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || hooked == app)
         return;
-    QObject::connect(app, &QCoreApplication::aboutToQuit, app, &DestroyOpenAlerts);
+    QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] {
+        DestroyOpenAlerts();
+        sharedStopwatch() = QPixmap();
+    });
     hooked = app;
 }
 
 } // namespace
+
+// The newest alert tells how many are open and offers to close them all; the
+// others show neither.
+void updateAlertStack() {
+    const QList<TfrmDLGWarning*> alerts = OpenAlerts();
+    int more = 0;
+    for (const TfrmDLGWarning* a : alerts)
+        more += a->FRepeats;
+    for (TfrmDLGWarning* a : alerts) {
+        const bool newest = a == alerts.last();
+        const QString text = newest ? AlertCountText(int(alerts.size()), more) : QString();
+        a->ui->lblCount->setText(text);
+        a->ui->lblCount->setVisible(!text.isEmpty());
+        a->btnCloseAll->setVisible(newest && alerts.size() > 1);
+    }
+}
+
+QString AlertCountText(int windows, int more) {
+    if (windows <= 1 && more <= 0)
+        return {};
+    QString text = windows == 1 ? QStringLiteral("1 alert open")
+                                : QStringLiteral("%1 alerts open").arg(windows);
+    if (more > 0)
+        text += QStringLiteral(" and %1 more").arg(more);
+    return text;
+}
+
+QStringList BreakLines(const QString& text, const QFont& font, int width, int maxLines) {
+    QStringList lines;
+    bool cut = false;
+    QString plain = text;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList paragraphs = plain.split(QLatin1Char('\n'));
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    for (const QString& paragraph : paragraphs) {
+        if (lines.size() >= maxLines) {
+            cut = true;
+            break;
+        }
+        if (paragraph.isEmpty()) {
+            lines << QString();
+            continue;
+        }
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            if (lines.size() >= maxLines) {
+                cut = true;
+                break;
+            }
+            line.setLineWidth(width);
+            lines << withoutTrailingSpace(paragraph.mid(line.textStart(), line.textLength()));
+        }
+        layout.endLayout();
+        if (cut)
+            break;
+    }
+    if (cut && !lines.isEmpty())
+        lines.last() =
+            QFontMetrics(font).elidedText(lines.last() + QChar(0x2026), Qt::ElideRight, width);
+    return lines;
+}
 
 TfrmDLGWarning::TfrmDLGWarning(QWidget* AOwner)
     : QDialog(AOwner), ui(std::make_unique<Ui::TfrmDLGWarning>()) {
@@ -65,7 +203,10 @@ TfrmDLGWarning::TfrmDLGWarning(QWidget* AOwner)
     // window of the desktop, not only Kestrine's own.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    setFixedSize(438, 169);
+    // In front, but the keyboard stays with the program the user is typing
+    // in: an Enter or a Space meant for it must not close the alert unread.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFixedSize(kWidth, kPicturePanel + kBelowTexts);
     setModal(false);
 
     // Fonts in pixel heights, so they do not follow the screen's point scale.
@@ -82,9 +223,12 @@ TfrmDLGWarning::TfrmDLGWarning(QWidget* AOwner)
     message.setPixelSize(16);
     ui->lblMessage->setFont(message);
 
-    // The texts come from the settings file: never read them as markup.
+    // The texts come from the settings file: never read them as markup. The
+    // window breaks them into lines itself (setTexts).
     ui->stTitle->setTextFormat(Qt::PlainText);
     ui->lblMessage->setTextFormat(Qt::PlainText);
+    ui->stTitle->setWordWrap(false);
+    ui->lblMessage->setWordWrap(false);
 
     const qreal dpr = QGuiApplication::primaryScreen()
                           ? QGuiApplication::primaryScreen()->devicePixelRatio()
@@ -93,10 +237,59 @@ TfrmDLGWarning::TfrmDLGWarning(QWidget* AOwner)
 
     if (QPushButton* close = ui->ButtonPanel1->button(QDialogButtonBox::Close))
         close->setText(QStringLiteral("&Close"));
+    btnCloseAll =
+        ui->ButtonPanel1->addButton(QStringLiteral("Close &all"), QDialogButtonBox::ActionRole);
+    btnCloseAll->setObjectName(QStringLiteral("btnCloseAll"));
+    btnCloseAll->setAutoDefault(false);
+    btnCloseAll->hide();
+    ui->lblCount->hide();
     connect(ui->ButtonPanel1, &QDialogButtonBox::rejected, this, &QWidget::close);
+    connect(btnCloseAll, &QPushButton::clicked, this, [] {
+        for (TfrmDLGWarning* a : OpenAlerts())
+            a->close();
+    });
 }
 
-TfrmDLGWarning::~TfrmDLGWarning() = default;
+TfrmDLGWarning::~TfrmDLGWarning() {
+    forget(this);
+}
+
+void TfrmDLGWarning::setTexts(const QString& Title, const QString& Message) {
+    FTitle = Title;
+    FMessage = Message;
+    setWindowTitle(platform::shownText(Title, kMaxCaptionChars));
+
+    const QStringList titleLines =
+        BreakLines(Title, ui->stTitle->font(), kTextWidth, kMaxTitleLines);
+    ui->stTitle->setText(titleLines.join(QLatin1Char('\n')));
+    const int titleHeight = std::max(kTitleHeight, heightOfLines(*ui->stTitle));
+
+    // The message gets what the screen leaves; beyond that its last line
+    // ends in "…".
+    const int room = roomOnScreen() - kBelowTexts - titleHeight;
+    const int lineSpacing = QFontMetrics(ui->lblMessage->font()).lineSpacing();
+    int maxLines = std::max(1, room / std::max(1, lineSpacing));
+    int messageHeight = 0;
+    for (;;) {
+        const QStringList lines = BreakLines(Message, ui->lblMessage->font(), kTextWidth, maxLines);
+        ui->lblMessage->setText(lines.join(QLatin1Char('\n')));
+        messageHeight = heightOfLines(*ui->lblMessage);
+        if (messageHeight <= room || maxLines == 1)
+            break;
+        maxLines = std::max(1, maxLines - 1);
+    }
+    messageHeight = std::max(kMessageHeight, messageHeight);
+
+    const int texts = std::max(kPicturePanel, titleHeight + messageHeight);
+    ui->Panel1->setGeometry(0, 0, kWidth, texts);
+    ui->pnlImage->setGeometry(0, 0, kPicturePanel, texts);
+    ui->Panel2->setGeometry(kPicturePanel, 0, kTextWidth, texts);
+    ui->stTitle->setGeometry(0, 0, kTextWidth, titleHeight);
+    ui->lblMessage->setGeometry(0, titleHeight, kTextWidth, texts - titleHeight);
+    ui->lblCount->setGeometry(6, texts + kStripGap, 180, kStripHeight);
+    ui->ButtonPanel1->setGeometry(6, texts + kStripGap, kWidth - 12, kStripHeight);
+    setFixedSize(kWidth, texts + kBelowTexts);
+}
 
 void TfrmDLGWarning::FormShow(QObject* Sender) {
     Q_UNUSED(Sender);
@@ -122,6 +315,10 @@ void TfrmDLGWarning::closeEvent(QCloseEvent* event) {
     FClosing = true;
     QDialog::closeEvent(event);
     FClosing = false;
+    if (event->isAccepted()) {
+        forget(this);
+        updateAlertStack();
+    }
 }
 
 void TfrmDLGWarning::reject() {
@@ -132,15 +329,33 @@ void TfrmDLGWarning::reject() {
 }
 
 void ShowAlert(const QString& Title, const QString& Message) {
+    const QString title = platform::shownText(Title);
+    const QString message = platform::shownText(Message);
+
+    // Enough windows of this alert are open already: the newest counts it.
+    TfrmDLGWarning* newestSame = nullptr;
+    int same = 0;
+    for (TfrmDLGWarning* a : OpenAlerts())
+        if (a->FTitle == title && a->FMessage == message) {
+            ++same;
+            newestSame = a;
+        }
+    if (same >= MaxSameAlerts && newestSame) {
+        ++newestSame->FRepeats;
+        updateAlertStack();
+        return;
+    }
+
     // Owned by nobody but the quit hook: the window lives on after this returns.
     auto* dlg = new TfrmDLGWarning(nullptr);
     try {
         destroyAlertsAtQuit();
-        dlg->setWindowTitle(Title);
-        dlg->ui->stTitle->setText(Title);
-        dlg->ui->lblMessage->setText(Message);
+        dlg->setTexts(title, message);
+        // The Close button has the focus once the user activates the window.
         if (QPushButton* close = dlg->ui->ButtonPanel1->button(QDialogButtonBox::Close))
             close->setFocus();
+        registry().append(dlg);
+        updateAlertStack();
 
         centreOnPrimaryScreen(*dlg);
         dlg->raise();
@@ -149,14 +364,25 @@ void ShowAlert(const QString& Title, const QString& Message) {
         // centre the whole window, frame included.
         centreOnPrimaryScreen(*dlg);
         dlg->raise();
-        dlg->activateWindow();
     } catch (...) {
         // An alert that cannot be shown is dropped without a word.
         delete dlg;
+        updateAlertStack();
     }
 }
 
+QList<TfrmDLGWarning*> OpenAlerts() {
+    QList<TfrmDLGWarning*> alerts;
+    for (const QPointer<TfrmDLGWarning>& a : registry())
+        if (a)
+            alerts << a.data();
+    return alerts;
+}
+
 void DestroyOpenAlerts() {
+    const QList<TfrmDLGWarning*> alerts = OpenAlerts();
+    for (TfrmDLGWarning* alert : alerts)
+        delete alert;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* alert = qobject_cast<TfrmDLGWarning*>(w))
             delete alert;

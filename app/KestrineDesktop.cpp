@@ -2,6 +2,27 @@
 
 #include "alerts/uMessage.h"
 #include "app/TApplication.h"
+#include "platform/SharedStandardIcons.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+
+KestrineDesktop::KestrineDesktop() {
+    // Every alert window and every balloon asks the style for the same few
+    // pictures: made once, not loaded and drawn again each time.
+    platform::shareStandardIcons();
+    // Each new window (an alert, a balloon) hands the application's icon to
+    // the X server at every size the icon has; a scalable icon has none, and
+    // is then drawn at four sizes up to 128 pixels for each window. Drawn
+    // once at the sizes window lists use, it costs a fraction of that.
+    const QIcon icon = QGuiApplication::windowIcon();
+    if (!icon.isNull() && icon.availableSizes().isEmpty()) {
+        QIcon drawn;
+        for (const int size : {16, 24, 32, 48, 64})
+            drawn.addPixmap(icon.pixmap(QSize(size, size)));
+        QGuiApplication::setWindowIcon(drawn);
+    }
+}
 
 void KestrineDesktop::showAlert(const QString& title, const QString& message) {
     ShowAlert(title, message);

@@ -6,6 +6,7 @@
 
 class KestrineDesktop : public platform::QtDesktop {
 public:
+    KestrineDesktop();
     void showAlert(const QString& title, const QString& message) override;
     void reportError(const QString& text) override;
 };

@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 #include <cstdio>
 
@@ -19,6 +20,12 @@ namespace {
 const char* const kApplicationIcon = ":/resources/icons/kestrine.svg";
 const char* const kStartIcon = ":/resources/icons/timer-start.svg";
 const char* const kStopIcon = ":/resources/icons/timer-stop.svg";
+
+// A menu hold that no close of its menu has ended gives way after this long,
+// once the menu is no window of ours on the screen (a tray host that shows
+// the menu itself and never says it closed).
+constexpr int64_t kMenuHoldLimitMs = 60000;
+constexpr int kMenuHoldCheckMs = 5000;
 
 QIcon iconAt(const char* path, int size) {
     QIcon icon;
@@ -40,6 +47,10 @@ TfrmMain::TfrmMain(platform::Desktop& desktop, platform::SingleInstance& unique)
     FInstance = sysUnique.registerInstance(QString::fromLatin1(kInstanceIdentifier));
     if (!isFirstInstance())
         return;
+    // The controller stays hidden, but its window exists, so the windows it
+    // owns (the floating windows, the dialogs) belong to it on the desktop
+    // and a dialog can take input from them alone (see runModal).
+    winId();
     sysTray.show();
     tmrChime->start();
     tmrAlarm->start();
@@ -49,6 +60,9 @@ TfrmMain::TfrmMain(platform::Desktop& desktop, platform::SingleInstance& unique)
 }
 
 TfrmMain::~TfrmMain() {
+    // Nothing that waits is shown while the controller goes.
+    FInterruptions.discard();
+    FMenuHold.release();
     FreeFloatingWindows();
     sysTray.setPopupMenu(nullptr);
     if (frmMain == this) {
@@ -166,6 +180,15 @@ void TfrmMain::loadComponents() {
     item("MenuItem3", actApplicationSettings);
     separator("Separator1");
     item("MenuItem1", actApplicationExit);
+
+    // The tray menu, also opened from the floating windows: while it is open,
+    // windows that would take its pointer grab wait.
+    connect(popMain, &QMenu::aboutToShow, this, &TfrmMain::menuAboutToShow);
+    connect(popMain, &QMenu::aboutToHide, this, &TfrmMain::menuAboutToHide);
+    FMenuHoldWatch = new QTimer(this);
+    FMenuHoldWatch->setObjectName("menuHoldWatch");
+    FMenuHoldWatch->setInterval(kMenuHoldCheckMs);
+    connect(FMenuHoldWatch, &QTimer::timeout, this, &TfrmMain::checkMenuHold);
 
     sysTray.setHint(QStringLiteral("Click for Editor, R.Click for menu"));
     sysTray.setPopupMenu(popMain);
@@ -285,6 +308,8 @@ bool TfrmMain::closeProgram(bool interactive) {
     if (action != caFree)
         return false;
     FClosed = true;
+    // The program ends: what waits for a menu or a dialog is not shown now.
+    FInterruptions.discard();
     tmrMain->stop();
     QCoreApplication::quit();
     return true;
@@ -306,4 +331,56 @@ void TfrmMain::FreeFloatingWindows() {
     frmTimer = nullptr;
     delete frmClock;
     frmClock = nullptr;
+}
+
+void TfrmMain::menuAboutToShow() {
+    if (!FMenuHold.active())
+        FMenuHold = FInterruptions.hold();
+    FMenuHoldSince = FDesktop.monotonicMs();
+    FMenuHoldWatch->start();
+}
+
+void TfrmMain::menuAboutToHide() {
+    // Qt says "about to hide" before the menu has let go of the pointer and
+    // the keyboard: release once it has, unless it opened again meanwhile.
+    QTimer::singleShot(0, this, [this] {
+        if (popMain->isVisible())
+            return;
+        FMenuHoldWatch->stop();
+        FMenuHold.release();
+    });
+}
+
+void TfrmMain::checkMenuHold() {
+    if (!FMenuHold.active()) {
+        FMenuHoldWatch->stop();
+        return;
+    }
+    if (popMain->isVisible() || FDesktop.monotonicMs() - FMenuHoldSince < kMenuHoldLimitMs)
+        return;
+    FMenuHoldWatch->stop();
+    FMenuHold.release();
+}
+
+int TfrmMain::runModal(QDialog& dlg) {
+    // The dialog blocks the windows that belong to the controller, not the
+    // whole program: the tray icon's own window must keep taking clicks.
+    dlg.setWindowModality(Qt::WindowModal);
+    FOpenDialog = &dlg;
+    const InterruptionGate::Hold held = FInterruptions.hold();
+    const auto forget = qScopeGuard([this, &dlg] {
+        if (FOpenDialog == &dlg)
+            FOpenDialog = nullptr;
+    });
+    return dlg.exec();
+}
+
+bool TfrmMain::raiseOpenDialog() {
+    QDialog* dlg = FOpenDialog;
+    if (!dlg)
+        return false;
+    dlg->show();
+    dlg->raise();
+    dlg->activateWindow();
+    return true;
 }

@@ -5,8 +5,10 @@
 //
 // Where each handler lives:
 //   app/uMain.cpp                  components, FormCreate, FormShow, FormClose, Exit,
-//                                  the schedulers' dispatch
-//   alerts/Notify.cpp              NotifyInfo, NotifyWarning, PlaySoundFile, LaunchFile
+//                                  the schedulers' dispatch, the menu's hold on alert
+//                                  windows, runModal and raiseOpenDialog
+//   alerts/Notify.cpp              NotifyInfo, NotifyWarning, PlaySoundFile, LaunchFile,
+//                                  openAlert
 //   timekeeping/Countdown.cpp      tmrMainTimer, Start, Stop, Reset, UpdateTimerDisplay
 //   timekeeping/SetTimer.cpp       actEditSetTimerExecute, sysTrayClick, setTimerPeriod
 //   timekeeping/Chime.cpp          tmrChimeTimer
@@ -20,15 +22,18 @@
 // Commands from the command line and the session bus reach these same
 // actions through app/RemoteControl.cpp.
 
+#include "alerts/InterruptionGate.h"
 #include "app/Components.h"
 #include "platform/Desktop.h"
 #include "platform/SingleInstance.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QMenu>
+#include <QPointer>
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
@@ -109,7 +114,9 @@ public:
 
     // The countdown's remaining time into the timer window.
     void UpdateTimerDisplay();
-    // Alert outputs.
+    // Alert outputs. The balloons and the alert window open windows, and
+    // wait while a menu or a modal dialog of Kestrine is open (see
+    // InterruptionGate); sound and launching never wait.
     void NotifyInfo(const QString& Msg);
     void NotifyWarning(const QString& Title, const QString& Msg);
     void PlaySoundFile(const QString& FileName);
@@ -120,6 +127,33 @@ public:
     enum class TLaunchWhen { Always, FileExists };
     void PlaySoundSetting(TBigIniFile& ini, const char* section, const char* def);
     void LaunchSetting(TBigIniFile& ini, const char* section, const char* def, TLaunchWhen when);
+    // The alert window, through the desktop.
+    void openAlert(const QString& Title, const QString& Message);
+
+    // Where windows that would interrupt the user wait.
+    InterruptionGate& interruptions() { return FInterruptions; }
+
+    // Kestrine's modal dialogs (Set Timer, settings, about box). One at a
+    // time: a handler that would open one while another is open brings the
+    // open one to the front instead:
+    //     if (raiseOpenDialog()) return;
+    //     ...
+    //     if (runModal(*dlg) == QDialog::Accepted) ...
+    // runModal shows dlg modally for the program's own windows only: the
+    // floating windows take no input until it closes, while the tray icon
+    // and its menu keep working and alert windows already open can still be
+    // closed. Alert windows and balloons that come meanwhile wait until it
+    // closes, so nothing covers the dialog the user is typing in.
+    int runModal(QDialog& dlg);
+    // Brings the open modal dialog to the front and gives it the keyboard
+    // (the user asked for it). False when none is open.
+    bool raiseOpenDialog();
+    QDialog* openDialog() const { return FOpenDialog; }
+
+    // Ends a menu's hold on the alert windows when its menu has gone without
+    // saying so (a tray host that never reports the menu closed). Runs on a
+    // timer while a menu hold lasts.
+    void checkMenuHold();
 
     // The close path shared by Exit, the termination signals and the end of
     // the desktop session. Returns true when the program may end. Without
@@ -196,6 +230,16 @@ private:
 
     platform::Desktop& FDesktop;
     platform::InstanceCheck FInstance;
+    InterruptionGate FInterruptions;
+    // The open menu's hold, and when it began (monotonic ms).
+    InterruptionGate::Hold FMenuHold;
+    int64_t FMenuHoldSince = 0;
+    QTimer* FMenuHoldWatch = nullptr;
+    void menuAboutToShow();
+    void showBalloon(platform::TBalloonFlags flags, int32_t timeout, const QString& title,
+                     const QString& text);
+    void menuAboutToHide();
+    QPointer<QDialog> FOpenDialog;
     bool FClosed = false;
     // A countdown firing is running its outputs; a Stop during it stays a Stop.
     bool FFiring = false;

@@ -34,6 +34,10 @@ public:
     int32_t BalloonTimeout = 3000;
 
     virtual void ShowBalloonHint() = 0;
+    // True where a balloon is a window of Kestrine's own (drawn by Qt beside
+    // an XEmbed tray icon), false where the desktop's notification service
+    // shows it.
+    virtual bool balloonsAreWindows() const = 0;
 
     virtual void setHint(const QString& hint) = 0;
     virtual QString hint() const = 0;

@@ -1,5 +1,7 @@
 #include "platform/QtTrayIcon.h"
 
+#include "platform/ShownText.h"
+
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -8,9 +10,11 @@
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPixmapCache>
 #include <QTimer>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
@@ -204,7 +208,7 @@ QString QtTrayIcon::notificationBody(const QString& text, const QStringList& ser
 void QtTrayIcon::setHint(const QString& hint) {
     FHint = hint;
     if (FTray)
-        FTray->setToolTip(hint);
+        FTray->setToolTip(shownText(hint));
 }
 
 void QtTrayIcon::setPicture(TrayPicture picture, const QIcon& icon) {
@@ -262,7 +266,7 @@ void QtTrayIcon::makeTrayIcon(TrayKind kind) {
     FLocator->stopWatching();
     FKind = kind;
     FTray = new QSystemTrayIcon(FIcon, this);
-    FTray->setToolTip(FHint);
+    FTray->setToolTip(shownText(FHint));
     FTray->setContextMenu(FMenu);
     connect(FTray, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
@@ -304,6 +308,23 @@ void QtTrayIcon::askNotificationServer() {
             });
 }
 
+// In an XEmbed tray Qt draws each balloon itself, as a new window with a
+// palette of its own, and the style caches what it paints for it (the
+// pictures, the close button) in the application's pixmap cache under keys
+// made from that palette: no later balloon finds them again, and at one
+// balloon a second the cache grew by about 10 MB an hour until it was full.
+// So the cache is emptied now and then when a balloon comes. Not at every
+// balloon: the cache forgets the keys of what was emptied only on a timer of
+// its own half a minute after the next insertion, and an emptying before
+// then would stop that timer and leave the keys behind.
+void QtTrayIcon::forgetEarlierBalloons() {
+    constexpr qint64 kEveryMs = 60000;
+    if (FBalloonCacheAge.isValid() && FBalloonCacheAge.elapsed() < kEveryMs)
+        return;
+    QPixmapCache::clear();
+    FBalloonCacheAge.start();
+}
+
 void QtTrayIcon::ShowBalloonHint() {
     const Balloon balloon{BalloonTitle, BalloonHint, BalloonFlags, BalloonTimeout};
     if (FKind == TrayKind::StatusNotifier && !FServerCapabilities) {
@@ -318,10 +339,13 @@ void QtTrayIcon::showBalloon(const Balloon& balloon) {
     // desktop does not show, it is dropped without a word.
     if (!FTray)
         return;
-    QString text = balloon.text;
+    // A balloon shows a few lines: no more of the texts than that.
+    QString text = shownText(balloon.text);
     if (FKind == TrayKind::StatusNotifier)
         text = notificationBody(text, FServerCapabilities.value_or(QStringList()));
-    FTray->showMessage(balloon.title, text, messageIcon(balloon.flags), balloon.timeout);
+    if (FKind == TrayKind::XEmbed)
+        forgetEarlierBalloons();
+    FTray->showMessage(shownText(balloon.title), text, messageIcon(balloon.flags), balloon.timeout);
     if (FKind != TrayKind::XEmbed)
         return;
     // In an XEmbed tray Qt draws the balloon itself. Its labels take the texts

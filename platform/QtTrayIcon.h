@@ -11,6 +11,7 @@
 
 #include "platform/Desktop.h"
 
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QList>
 #include <QMenu>
@@ -86,6 +87,7 @@ public:
     ~QtTrayIcon() override;
 
     void ShowBalloonHint() override;
+    bool balloonsAreWindows() const override { return FKind != TrayKind::StatusNotifier; }
     void setHint(const QString& hint) override;
     QString hint() const override { return FHint; }
     void setPicture(TrayPicture picture, const QIcon& icon) override;
@@ -121,6 +123,9 @@ private:
     void makeTrayIcon(TrayKind kind);
     void askNotificationServer();
     void showBalloon(const Balloon& balloon);
+    // Empties the pixmap cache of what earlier XEmbed balloons left there,
+    // at most once a minute.
+    void forgetEarlierBalloons();
 
     std::unique_ptr<TrayLocator> FLocator;
     QPointer<QSystemTrayIcon> FTray;
@@ -136,6 +141,8 @@ private:
     bool FServerAsked = false;
     // Balloons held until the notification server has said how it reads them.
     QList<Balloon> FHeldBalloons;
+    // Since the pixmap cache was last emptied for balloons.
+    QElapsedTimer FBalloonCacheAge;
 };
 
 } // namespace platform

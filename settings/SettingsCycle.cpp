@@ -104,6 +104,9 @@ void save(TBigIniFile& ini, const TDialogSetting& s) {
 } // namespace
 
 void TfrmMain::actApplicationSettingsExecute(QObject* /*Sender*/) {
+    // One modal dialog at a time: the one open comes to the front instead.
+    if (raiseOpenDialog())
+        return;
     // Declared in this order so that the dialog goes first and the engine
     // object after it, on every way out of this handler.
     TBigIniFile ini(Options.ConfigFile);
@@ -114,7 +117,7 @@ void TfrmMain::actApplicationSettingsExecute(QObject* /*Sender*/) {
     for (const TDialogSetting& s : settings)
         load(ini, s);
 
-    if (dlg->exec() == QDialog::Accepted) {
+    if (runModal(*dlg) == QDialog::Accepted) {
         for (const TDialogSetting& s : settings) {
             save(ini, s);
             if (s.control == ui.chkChimeNotifier)

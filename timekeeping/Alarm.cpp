@@ -31,7 +31,7 @@ void TfrmMain::tmrAlarmTimer(QObject* /*Sender*/) {
     PlaySoundSetting(ini, sAlarm, alarm::Sound);
     const QString title = ReadText(ini, sAlarm, kTitle, alarm::TitleGate);
     if (!title.isEmpty())
-        FDesktop.showAlert(title, ReadText(ini, sAlarm, kMessage, alarm::MessageText));
+        openAlert(title, ReadText(ini, sAlarm, kMessage, alarm::MessageText));
     if (!ReadText(ini, sAlarm, kMessage, alarm::MessageGate).isEmpty())
         NotifyWarning(ReadText(ini, sAlarm, kTitle, alarm::TitleText),
                       ReadText(ini, sAlarm, kMessage, alarm::MessageText));

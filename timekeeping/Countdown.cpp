@@ -103,7 +103,7 @@ void TfrmMain::tmrMainTimer(QObject* /*Sender*/) {
     // Only a file that exists: never a web address.
     LaunchSetting(ini, sTimer, expiry::Launch, TLaunchWhen::FileExists);
     if (ini.ReadBool(sTimer, kShowMessage, expiry::ShowMessage))
-        FDesktop.showAlert(title, message);
+        openAlert(title, message);
 }
 
 void TfrmMain::actTimerStartExecute(QObject* /*Sender*/) {

@@ -12,6 +12,9 @@
 
 void TfrmMain::actEditSetTimerExecute(QObject* Sender) {
     Q_UNUSED(Sender);
+    // One modal dialog at a time: the one open comes to the front instead.
+    if (raiseOpenDialog())
+        return;
     // A fresh dialog for each use, freed on every way out of this handler.
     auto dlg = std::make_unique<TfrmDLGTimer>(this);
 
@@ -25,7 +28,7 @@ void TfrmMain::actEditSetTimerExecute(QObject* Sender) {
     dlg->ui->seTimerMinute->setValue(min);
     dlg->ui->seTimerSecond->setValue(sec);
 
-    if (dlg->exec() == QDialog::Accepted)
+    if (runModal(*dlg) == QDialog::Accepted)
         setTimerPeriod(dlg->ui->seTimerHour->value(), dlg->ui->seTimerMinute->value(),
                        dlg->ui->seTimerSecond->value());
     dlg.reset();

@@ -43,6 +43,7 @@ public:
     std::function<void()> onOutputsDone;
 
     void ShowBalloonHint() override {}
+    bool balloonsAreWindows() const override { return true; }
     void setHint(const QString& hint) override {
         FHintSetAt = Clock::now();
         FHint = hint;

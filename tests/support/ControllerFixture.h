@@ -50,6 +50,10 @@ protected:
         form.reset();
         desk.trayIcon.reset();
         form = std::make_unique<TfrmMain>(desk, unique);
+        // What waits for a menu or a dialog shows in the log as it waits.
+        form->interruptions().observer = [this](const QString& what) {
+            desk.log << what;
+        };
         time = std::make_unique<testing_support::SimulatedTime>(*form, desk);
         return *form;
     }

@@ -26,6 +26,9 @@ class FakeTray : public platform::TrayIcon {
 public:
     explicit FakeTray(QStringList& log) : FLog(log) {}
     void ShowBalloonHint() override;
+    // Whether balloons are windows of Kestrine's own (an XEmbed tray).
+    bool balloonWindows = true;
+    bool balloonsAreWindows() const override { return balloonWindows; }
     void setHint(const QString& hint) override { FHint = hint; }
     QString hint() const override { return FHint; }
     void setPicture(platform::TrayPicture picture, const QIcon& icon) override;
@@ -42,6 +45,7 @@ public:
         FIcon = QIcon();
         FMenu = nullptr;
         FVisible = false;
+        balloonWindows = true;
     }
     // The tray's icon as the controller last set it.
     QIcon icon() const { return FIcon; }

@@ -1,5 +1,6 @@
 // The alert dialog: one modeless window per call, centred, on top, freed when
-// closed, with the settings file's texts shown as plain text.
+// closed, with the settings file's texts shown as plain text. It never takes
+// the keyboard, grows for long texts, and the newest one counts the others.
 
 #include "alerts/uMessage.h"
 
@@ -7,7 +8,10 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -15,30 +19,31 @@
 
 namespace {
 
-QList<TfrmDLGWarning*> openAlerts() {
-    QList<TfrmDLGWarning*> alerts;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* a = qobject_cast<TfrmDLGWarning*>(w))
-            alerts << a;
-    return alerts;
-}
-
 TfrmDLGWarning* alertTitled(const QString& title) {
-    for (TfrmDLGWarning* a : openAlerts())
+    for (TfrmDLGWarning* a : OpenAlerts())
         if (a->windowTitle() == title)
             return a;
     return nullptr;
 }
 
 void settle() {
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QPushButton* closeButton(TfrmDLGWarning* a) {
+    return a->ui->ButtonPanel1->button(QDialogButtonBox::Close);
+}
+
+std::string str(const QString& s) {
+    return s.toStdString();
 }
 
 } // namespace
 
 class AlertTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(openAlerts().isEmpty()); }
+    void SetUp() override { ASSERT_TRUE(OpenAlerts().isEmpty()); }
     void TearDown() override {
         DestroyOpenAlerts();
         settle();
@@ -48,9 +53,9 @@ protected:
 TEST_F(AlertTest, EachCallOpensItsOwnCentredWindowAndClosingOneLeavesTheOther) {
     ShowAlert("First", "one");
     ShowAlert("Second", "two");
-    ASSERT_EQ(openAlerts().size(), 2);
+    ASSERT_EQ(OpenAlerts().size(), 2);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    for (TfrmDLGWarning* a : openAlerts()) {
+    for (TfrmDLGWarning* a : OpenAlerts()) {
         EXPECT_TRUE(a->isVisible());
         EXPECT_FALSE(a->isModal());
         EXPECT_EQ(a->size(), QSize(438, 169));
@@ -62,12 +67,12 @@ TEST_F(AlertTest, EachCallOpensItsOwnCentredWindowAndClosingOneLeavesTheOther) {
 
     QPointer<TfrmDLGWarning> first = alertTitled("First");
     ASSERT_TRUE(first);
-    first->ui->ButtonPanel1->button(QDialogButtonBox::Close)->click();
+    closeButton(first)->click();
     settle();
     EXPECT_TRUE(first.isNull()) << "a closed alert must free itself";
-    ASSERT_EQ(openAlerts().size(), 1);
-    EXPECT_EQ(openAlerts().first()->windowTitle(), "Second");
-    EXPECT_TRUE(openAlerts().first()->isVisible());
+    ASSERT_EQ(OpenAlerts().size(), 1);
+    EXPECT_EQ(OpenAlerts().first()->windowTitle(), "Second");
+    EXPECT_TRUE(OpenAlerts().first()->isVisible());
 }
 
 TEST_F(AlertTest, TitleShowsTwiceAndTheMessageBelow) {
@@ -81,42 +86,167 @@ TEST_F(AlertTest, TitleShowsTwiceAndTheMessageBelow) {
     EXPECT_EQ(a->ui->stTitle->palette().color(QPalette::WindowText), QColor(Qt::red));
     EXPECT_EQ(a->ui->lblMessage->font().pixelSize(), 16);
     EXPECT_TRUE(a->ui->lblMessage->font().italic());
-    // The Close button is the only one, and has the keyboard focus.
-    QPushButton* close = a->ui->ButtonPanel1->button(QDialogButtonBox::Close);
+    // Close is the only button shown, and the one the keyboard goes to.
+    QPushButton* close = closeButton(a);
     ASSERT_NE(close, nullptr);
-    EXPECT_EQ(a->ui->ButtonPanel1->buttons().size(), 1);
     EXPECT_EQ(close->text(), "&Close");
+    EXPECT_TRUE(close->isVisible());
+    EXPECT_FALSE(a->btnCloseAll->isVisible());
+    EXPECT_FALSE(a->ui->lblCount->isVisible());
     EXPECT_EQ(a->focusWidget(), close);
     // The stopwatch picture is there.
     EXPECT_FALSE(a->ui->imgWarning->pixmap().isNull());
 }
 
-TEST_F(AlertTest, EmptyAndOverlongMessagesKeepTheWindowAsItIs) {
-    const QString longText = QString("A long alarm message that goes on. ").repeated(40);
-    for (const QString& message : {QString(), longText}) {
-        ShowAlert("T", message);
-        TfrmDLGWarning* a = alertTitled("T");
+// The alert is shown without being activated (the offscreen platform here
+// activates every window it shows; the end-to-end journey checks the real
+// X server). Once the user clicks it, Close has the keyboard.
+TEST_F(AlertTest, ClickedAlertGivesCloseTheKeyboard) {
+    QLineEdit editor;
+    editor.show();
+    editor.activateWindow();
+    editor.setFocus();
+    QCoreApplication::processEvents();
+
+    ShowAlert("T", "M");
+    settle();
+    TfrmDLGWarning* a = alertTitled("T");
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->testAttribute(Qt::WA_ShowWithoutActivating));
+
+    editor.activateWindow();
+    settle();
+    ASSERT_EQ(QApplication::activeWindow(), &editor);
+    a->activateWindow();
+    settle();
+    EXPECT_EQ(QApplication::activeWindow(), a);
+    EXPECT_EQ(QApplication::focusWidget(), closeButton(a));
+}
+
+// The window keeps its designed size for the usual texts and grows in height
+// for long ones, up to the screen; every line fits the width.
+TEST_F(AlertTest, SizeFollowsTheTexts) {
+    const QString longTitle = "Time to stand up, stretch and look out of the window for a bit";
+    const QString oneWord = QString("Unbroken").repeated(5);
+    const QString longMessage = QString("A long alarm message that goes on. ").repeated(12);
+    QString manyLines;
+    for (int i = 1; i <= 300; ++i)
+        manyLines += QString("line %1\n").arg(i);
+    struct Case {
+        const char* name;
+        QString title;
+        QString message;
+        bool grows;
+    };
+    const Case cases[] = {
+        {"default texts", "Kestrine - Alarm!", "This is a Kestrine alarm message!", false},
+        {"empty message", "T", "", false},
+        {"long title", longTitle, "M", true},
+        {"title of one long word", oneWord, "M", true},
+        {"long message", "T", longMessage, true},
+        {"many lines", "T", manyLines, true},
+    };
+    const int room = QGuiApplication::primaryScreen()->availableGeometry().height();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShowAlert(c.title, c.message);
+        TfrmDLGWarning* a = OpenAlerts().last();
         ASSERT_NE(a, nullptr);
-        EXPECT_TRUE(a->isVisible());
-        EXPECT_EQ(a->ui->lblMessage->text(), message);
-        EXPECT_EQ(a->size(), QSize(438, 169));
-        EXPECT_EQ(a->ui->lblMessage->geometry(), QRect(0, 31, 315, 92));
-        EXPECT_TRUE(a->ui->lblMessage->wordWrap());
+        EXPECT_EQ(a->width(), 438);
+        if (c.grows)
+            EXPECT_GT(a->height(), 169);
+        else
+            EXPECT_EQ(a->size(), QSize(438, 169));
+        EXPECT_LE(a->height(), room);
+
+        for (QLabel* label : {a->ui->stTitle, a->ui->lblMessage}) {
+            const QFontMetrics fm(label->font());
+            for (const QString& line : label->text().split('\n'))
+                EXPECT_LE(fm.horizontalAdvance(line), 315) << str(line);
+            // Every line is inside the label and the label inside the window.
+            const QRect needed =
+                fm.boundingRect(QRect(0, 0, 315, 1 << 20), int(label->alignment()), label->text());
+            EXPECT_LE(needed.height(), label->height());
+            EXPECT_LE(label->mapTo(a, QPoint(0, label->height())).y(),
+                      a->ui->ButtonPanel1->geometry().top());
+        }
+        EXPECT_EQ(a->ui->ButtonPanel1->geometry().bottom(), a->height() - 7);
+
+        // Nothing is lost where there is room for it: the lines joined give
+        // back the text (spaces at the breaks aside).
+        const auto squeeze = [](QString s) {
+            return s.remove(' ').remove('\n');
+        };
+        if (c.message != manyLines) {
+            EXPECT_EQ(squeeze(a->ui->stTitle->text()), squeeze(c.title));
+            EXPECT_EQ(squeeze(a->ui->lblMessage->text()), squeeze(c.message));
+        } else {
+            EXPECT_TRUE(a->ui->lblMessage->text().endsWith(QChar(0x2026)))
+                << "a message cut at the screen's edge ends in an ellipsis";
+            EXPECT_TRUE(a->ui->lblMessage->text().startsWith("line 1\nline 2\n"));
+        }
         a->close();
         settle();
     }
 }
 
+// A text of megabytes is cut to what a window can show before it is laid out.
+TEST_F(AlertTest, HugeTextsAreCutBeforeTheyAreShown) {
+    const QString huge = QString("word ").repeated(400000);
+    ShowAlert(huge, huge);
+    TfrmDLGWarning* a = OpenAlerts().value(0);
+    ASSERT_NE(a, nullptr);
+    EXPECT_LE(a->title().size(), 1000);
+    EXPECT_LE(a->message().size(), 1000);
+    EXPECT_LE(a->windowTitle().size(), 200);
+    EXPECT_LE(a->ui->lblMessage->text().size(), 1000);
+    EXPECT_TRUE(a->ui->stTitle->text().endsWith(QChar(0x2026)));
+}
+
+TEST(AlertLines, BreakLinesTable) {
+    QFont font;
+    font.setPixelSize(16);
+    const QFontMetrics fm(font);
+    struct Case {
+        QString text;
+        int maxLines;
+        QStringList expected; // empty: only the checks below
+    };
+    const Case cases[] = {
+        {"short", 3, {"short"}},
+        {"", 3, {""}},
+        {"one\ntwo", 3, {"one", "two"}},
+        {"one\r\ntwo\rthree", 5, {"one", "two", "three"}},
+        {"a\nb\nc\nd", 2, {"a", QString("b") + QChar(0x2026)}},
+        {QString("x").repeated(200), 50, {}},
+        {QString("word ").repeated(100), 2, {}},
+    };
+    for (const Case& c : cases) {
+        const QStringList lines = BreakLines(c.text, font, 100, c.maxLines);
+        if (!c.expected.isEmpty()) {
+            EXPECT_EQ(lines, c.expected) << str(c.text);
+        }
+        EXPECT_LE(lines.size(), c.maxLines);
+        for (const QString& line : lines)
+            EXPECT_LE(fm.horizontalAdvance(line), 100) << str(line);
+    }
+    // A word wider than a line is broken inside it, and nothing is lost.
+    const QStringList broken = BreakLines(QString("x").repeated(200), font, 100, 50);
+    EXPECT_GT(broken.size(), 1);
+    EXPECT_EQ(broken.join(QString()), QString("x").repeated(200));
+}
+
 // The texts come from a file anyone can edit: markup in them is shown as it
 // stands, never interpreted (no pictures fetched, no links, no hidden text).
 TEST_F(AlertTest, MarkupInTheTextsStaysPlainText) {
-    const QString title = "<b>Tea</b> &amp; <i>cake</i>";
-    const QString message = "<img src=\"/etc/passwd\"><a href=\"http://x\">click</a>";
+    const QString title = "<b>Tea</b> &amp;";
+    const QString message = "<img src=\"/x\"><a href=\"y\">go</a>";
     ShowAlert(title, message);
     TfrmDLGWarning* a = alertTitled(title);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->ui->stTitle->textFormat(), Qt::PlainText);
     EXPECT_EQ(a->ui->lblMessage->textFormat(), Qt::PlainText);
+    EXPECT_EQ(a->ui->lblCount->textFormat(), Qt::PlainText);
     EXPECT_EQ(a->ui->stTitle->text(), title);
     EXPECT_EQ(a->ui->lblMessage->text(), message);
     EXPECT_FALSE(a->ui->lblMessage->openExternalLinks());
@@ -133,17 +263,94 @@ TEST_F(AlertTest, EveryWayOfClosingFreesTheWindowAndTheNextCallBuildsANewOne) {
     ShowAlert("T", "M");
     QPointer<TfrmDLGWarning> b = alertTitled("T");
     ASSERT_TRUE(b);
+    EXPECT_NE(b.data(), nullptr);
     b->reject(); // Escape
     settle();
     EXPECT_TRUE(b.isNull());
-    EXPECT_TRUE(openAlerts().isEmpty());
+    EXPECT_TRUE(OpenAlerts().isEmpty());
+}
+
+// The newest alert says how many are open and offers to close them all;
+// Escape still closes one.
+TEST_F(AlertTest, TheNewestCountsTheOpenAlertsAndClosesThemAll) {
+    ShowAlert("A", "1");
+    ShowAlert("B", "2");
+    ShowAlert("C", "3");
+    ASSERT_EQ(OpenAlerts().size(), 3);
+    const auto newest = [] {
+        return OpenAlerts().last();
+    };
+    const QRect place = OpenAlerts().first()->geometry();
+    for (TfrmDLGWarning* a : OpenAlerts()) {
+        EXPECT_EQ(a->geometry(), place) << "alerts stay centred, one above the other";
+        EXPECT_EQ(a->ui->lblCount->isVisible(), a == newest());
+        EXPECT_EQ(a->btnCloseAll->isVisible(), a == newest());
+    }
+    EXPECT_EQ(newest()->ui->lblCount->text(), "3 alerts open");
+    EXPECT_FALSE(newest()
+                     ->btnCloseAll->geometry()
+                     .translated(newest()->ui->ButtonPanel1->pos())
+                     .intersects(newest()->ui->lblCount->geometry()));
+
+    newest()->reject(); // Escape closes the newest only
+    settle();
+    ASSERT_EQ(OpenAlerts().size(), 2);
+    EXPECT_EQ(newest()->windowTitle(), "B");
+    EXPECT_EQ(newest()->ui->lblCount->text(), "2 alerts open");
+    EXPECT_TRUE(newest()->btnCloseAll->isVisible());
+
+    newest()->btnCloseAll->click();
+    settle();
+    EXPECT_TRUE(OpenAlerts().isEmpty());
+}
+
+// Left alone with a short period, the same alert opens a bounded number of
+// windows; the newest counts the rest, and other alerts still open.
+TEST_F(AlertTest, RepeatsBeyondTheBoundAreCountedNotOpened) {
+    for (int i = 0; i < MaxSameAlerts + 17; ++i)
+        ShowAlert("Soon", "again");
+    ASSERT_EQ(OpenAlerts().size(), MaxSameAlerts);
+    EXPECT_EQ(OpenAlerts().last()->ui->lblCount->text(),
+              QString("%1 alerts open and 17 more").arg(MaxSameAlerts));
+
+    ShowAlert("Other", "text");
+    ASSERT_EQ(OpenAlerts().size(), MaxSameAlerts + 1);
+    EXPECT_EQ(OpenAlerts().last()->windowTitle(), "Other");
+    EXPECT_EQ(OpenAlerts().last()->ui->lblCount->text(),
+              QString("%1 alerts open and 17 more").arg(MaxSameAlerts + 1));
+
+    // Closing one makes room: the next repeat opens a window again.
+    OpenAlerts().first()->close();
+    settle();
+    ShowAlert("Soon", "again");
+    EXPECT_EQ(OpenAlerts().size(), MaxSameAlerts + 1);
+    EXPECT_EQ(OpenAlerts().last()->windowTitle(), "Soon");
+}
+
+TEST(AlertCount, Texts) {
+    EXPECT_EQ(AlertCountText(1, 0), "");
+    EXPECT_EQ(AlertCountText(2, 0), "2 alerts open");
+    EXPECT_EQ(AlertCountText(20, 37), "20 alerts open and 37 more");
+    EXPECT_EQ(AlertCountText(1, 3), "1 alert open and 3 more");
+}
+
+// Every alert shows the same stopwatch picture, not a copy of its own, even
+// when the application's pixmap cache was emptied in between.
+TEST_F(AlertTest, AlertsShareOneStopwatchPicture) {
+    ShowAlert("A", "1");
+    QPixmapCache::clear();
+    ShowAlert("B", "2");
+    ASSERT_EQ(OpenAlerts().size(), 2);
+    const QPixmap first = OpenAlerts().first()->ui->imgWarning->pixmap();
+    EXPECT_FALSE(first.isNull());
+    EXPECT_EQ(OpenAlerts().last()->ui->imgWarning->pixmap().cacheKey(), first.cacheKey());
 }
 
 TEST_F(AlertTest, AlertsStillOpenAtQuitAreDestroyed) {
     ShowAlert("A", "1");
     ShowAlert("B", "2");
-    ASSERT_EQ(openAlerts().size(), 2);
+    ASSERT_EQ(OpenAlerts().size(), 2);
     // What the application object emits when its loop ends.
     QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection);
-    EXPECT_TRUE(openAlerts().isEmpty());
+    EXPECT_TRUE(OpenAlerts().isEmpty());
 }

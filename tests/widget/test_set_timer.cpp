@@ -3,6 +3,7 @@
 
 #include "WidgetFixture.h"
 
+#include "alerts/uMessage.h"
 #include "settings/uSettingsFile.h"
 #include "timekeeping/uDLGTimer.h"
 #include "windows/uTimer.h"
@@ -274,4 +275,101 @@ TEST_F(SetTimerTest, TrayClickOpensTheDialog) {
     EXPECT_EQ(shown, (Fields{1, 2, 3}));
     EXPECT_EQ(form->FTimerInterval, 3723000);
     EXPECT_TRUE(form->tmrMain->isActive());
+}
+
+namespace {
+
+// Counts the times a window is told a modal dialog blocks it.
+class BlockedWatch : public QObject {
+public:
+    explicit BlockedWatch(QWidget* w) : FWidget(w) { w->installEventFilter(this); }
+    ~BlockedWatch() override {
+        if (FWidget)
+            FWidget->removeEventFilter(this);
+    }
+    bool blocked = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::WindowBlocked)
+            blocked = true;
+        else if (e->type() == QEvent::WindowUnblocked)
+            blocked = false;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> FWidget;
+};
+
+QList<TfrmDLGTimer*> openSetTimerDialogs() {
+    QList<TfrmDLGTimer*> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<TfrmDLGTimer*>(w); d && d->isVisible())
+            out << d;
+    return out;
+}
+
+} // namespace
+
+// A second "Set Timer" (the tray's left click, the menu, a tool button) while
+// the dialog is open brings that one to the front; the tray menu's other
+// commands work as they always do.
+TEST_F(SetTimerTest, OneDialogAtATimeAndTheTrayKeepsWorking) {
+    start();
+    form->FTimerRemaining = 12000;
+    ShowAlert("Earlier", "alert");
+    TfrmDLGWarning* earlier = OpenAlerts().value(0);
+    ASSERT_NE(earlier, nullptr);
+    setTimer([&](TfrmDLGTimer& dlg) {
+        EXPECT_EQ(form->openDialog(), &dlg);
+        earlier->activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), earlier);
+
+        emit desk.trayIcon.clicked();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &dlg) << "the tray click brings the dialog forward";
+        form->actEditSetTimer->trigger();
+        EXPECT_EQ(openSetTimerDialogs(), QList<TfrmDLGTimer*>{&dlg});
+        EXPECT_EQ(QApplication::activeModalWidget(), &dlg);
+
+        form->actTimerStart->trigger();
+        EXPECT_TRUE(form->countdownRunning());
+        form->actTimerStop->trigger();
+        EXPECT_FALSE(form->countdownRunning());
+        press(dlg, QDialogButtonBox::Ok);
+    });
+    EXPECT_EQ(form->FTimerInterval, 12000);
+    EXPECT_TRUE(form->countdownRunning());
+    EXPECT_EQ(form->openDialog(), nullptr);
+    DestroyOpenAlerts();
+}
+
+// While the dialog is open, the floating windows take no input, alerts
+// already open can still be closed, and new alert windows wait so they do not
+// cover the dialog; the sound and the countdown go on.
+TEST_F(SetTimerTest, AlertsWaitForTheDialogAndOnlyKestrinesWindowsAreBlocked) {
+    writeSettings("[Timer]\r\nTimer=2000\r\nEnabled=1\r\nWindow=1\r\nTitle=Tea\r\nMessage=Steep\r\n"
+                  "Sound=/s/ding.wav\r\n");
+    desk.files = {"/s/ding.wav"};
+    start();
+    ASSERT_NE(frmTimer, nullptr);
+    ShowAlert("Earlier", "alert");
+    TfrmDLGWarning* earlier = OpenAlerts().value(0);
+    ASSERT_NE(earlier, nullptr);
+    BlockedWatch timerWindow(frmTimer);
+    BlockedWatch alertWindow(earlier);
+    desk.log.clear();
+    setTimer([&](TfrmDLGTimer&) {
+        time->advance(2000);
+        EXPECT_EQ(desk.entries("sound").size(), 1);
+        EXPECT_EQ(desk.log.count("waiting alert \"Tea\" \"Steep\""), 1);
+        EXPECT_TRUE(desk.entries("alert").isEmpty());
+        EXPECT_TRUE(timerWindow.blocked);
+        EXPECT_FALSE(alertWindow.blocked);
+    });
+    EXPECT_EQ(desk.entries("alert").size(), 1);
+    EXPECT_FALSE(timerWindow.blocked);
+    DestroyOpenAlerts();
 }

@@ -2,9 +2,13 @@
 // balloons are prepared for the notification server, and the left click.
 
 #include "platform/QtTrayIcon.h"
+#include "platform/SharedStandardIcons.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QPixmap>
+#include <QPixmapCache>
+#include <QStyle>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -154,4 +158,41 @@ TEST(TrayLocator, ScreenNumberComesFromTheDisplayName) {
     for (const Case& c : cases)
         EXPECT_EQ(platform::DesktopTrayLocator::screenOfDisplay(c.display), c.screen)
             << c.display.toStdString();
+}
+
+// In an XEmbed tray Qt draws each balloon as a new window whose pictures the
+// style caches under keys no later balloon finds: a balloon empties the
+// pixmap cache of what earlier ones left (at most once a minute).
+TEST_F(TrayFixture, XEmbedBalloonLeavesNothingInThePixmapCache) {
+    locator->present = TrayKind::XEmbed;
+    tray->show();
+    ASSERT_NE(tray->systemTrayIcon(), nullptr);
+    QPixmap left(16, 16);
+    left.fill(Qt::blue);
+    QPixmapCache::insert("left by a balloon", left);
+    tray->BalloonTitle = "T";
+    tray->BalloonHint = "M";
+    tray->ShowBalloonHint();
+    QPixmap found;
+    EXPECT_FALSE(QPixmapCache::find("left by a balloon", &found));
+}
+
+// Alert windows and balloons ask the style for the same standard pictures
+// again and again: with Kestrine's style installed they get the same icon,
+// not one loaded anew each time.
+TEST(SharedStandardIcons, TheSamePictureEachTime) {
+    platform::shareStandardIcons();
+    ASSERT_TRUE(platform::isSharingStandardIcons(QApplication::style()));
+    QWidget asker;
+    for (const QStyle::StandardPixmap sp :
+         {QStyle::SP_DialogCloseButton, QStyle::SP_TitleBarCloseButton,
+          QStyle::SP_MessageBoxWarning, QStyle::SP_MessageBoxInformation}) {
+        const QIcon first = QApplication::style()->standardIcon(sp);
+        EXPECT_FALSE(first.isNull());
+        EXPECT_EQ(QApplication::style()->standardIcon(sp, nullptr, &asker).cacheKey(),
+                  first.cacheKey())
+            << int(sp);
+    }
+    platform::shareStandardIcons(); // a second call changes nothing
+    EXPECT_TRUE(platform::isSharingStandardIcons(QApplication::style()));
 }
