@@ -2,6 +2,7 @@
 // platform, one application object, and a private session bus that knows no
 // services of the machine's own, started before anything connects to it.
 #include "app/TApplication.h"
+#include "support/TestEnvironment.h"
 
 #include <QFile>
 #include <QLocale>
@@ -49,12 +50,9 @@ bool startPrivateBus(QProcess& daemon, const QTemporaryDir& dir) {
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("TZ", "UTC", 1);
-    tzset();
-    setenv("LC_ALL", "C.UTF-8", 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    testing_support::pinTestEnvironment();
     TApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    testing_support::pinTestLocale();
     ::testing::InitGoogleTest(&argc, argv);
 
     // Listing the tests needs no bus.

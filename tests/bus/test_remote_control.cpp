@@ -3,6 +3,7 @@
 // desktop that serves the interface on another connection.
 
 #include "support/ControllerFixture.h"
+#include "support/ModalCanceller.h"
 
 #include "app/RemoteClient.h"
 #include "app/RemoteControl.h"
@@ -11,15 +12,15 @@
 #include "windows/uTimer.h"
 
 #include <QApplication>
-#include <QDialog>
-#include <QTimer>
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTextStream>
+#include <QTimer>
 
 #include <memory>
 
@@ -120,12 +121,7 @@ TEST_F(RemoteControlTest, EachCommandRunsItsAction) {
         {"--quit", "actApplicationExit"},
     };
     // The settings dialog and the about box are modal: cancel each once it is up.
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        if (auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            dlg->reject();
-    });
-    closer.start(0);
+    const testing_support::ModalCanceller cancelDialogs;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         serve();

@@ -4,6 +4,8 @@
 
 #include "WidgetFixture.h"
 
+#include "support/ModalCanceller.h"
+
 #include "settings/uSettingsFile.h"
 #include "windows/uClock.h"
 #include "windows/uClockText.h"
@@ -222,12 +224,7 @@ TEST_F(ClockWindowTest, ButtonsAndMenus) {
     } cases[] = {{ui.ToolButton7, form->actApplicationSettings, 1},
                  {ui.ToolButton10, form->actHelpAbout, 25}};
     // Both buttons open modal dialogs; cancel each once it is up.
-    QTimer guard;
-    QObject::connect(&guard, &QTimer::timeout, [] {
-        if (auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            dlg->reject();
-    });
-    guard.start(0);
+    const testing_support::ModalCanceller cancelDialogs;
     for (const auto& c : cases) {
         int triggered = 0;
         const auto counter =

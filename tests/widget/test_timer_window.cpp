@@ -4,6 +4,8 @@
 
 #include "WidgetFixture.h"
 
+#include "support/ModalCanceller.h"
+
 #include "settings/uSettingsFile.h"
 #include "windows/uTimer.h"
 
@@ -143,12 +145,7 @@ TEST_F(TimerWindowTest, ToolButtonsRunTheControllersActionsInOrder) {
         {ui.ToolButton10, form->actHelpAbout, 104},
     };
     // The Set Timer button opens a modal dialog; cancel it once it is up.
-    QTimer guard;
-    QObject::connect(&guard, &QTimer::timeout, [] {
-        if (auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            dlg->reject();
-    });
-    guard.start(0);
+    const testing_support::ModalCanceller cancelDialogs;
     for (const Case& c : cases) {
         int triggered = 0;
         const auto counter =
