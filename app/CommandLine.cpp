@@ -13,7 +13,7 @@ namespace cli {
 
 namespace {
 
-struct OptionSpec {
+struct TOptionRow {
     Command command; // None: not a command of its own (--json)
     const char* name;
     const char* value; // the value's name, or nullptr for a switch
@@ -21,7 +21,7 @@ struct OptionSpec {
 };
 
 // Every option, in the order --help lists them.
-constexpr std::array<OptionSpec, 15> kOptions{{
+constexpr std::array<TOptionRow, 15> kOptions{{
     {Command::Start, "start", nullptr, "start the countdown"},
     {Command::Stop, "stop", nullptr, "stop the countdown"},
     {Command::Reset, "reset", nullptr, "load the full period again"},
@@ -186,10 +186,10 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     // "-start" reads as "--start", as Qt's own options do.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const OptionSpec& spec : kOptions) {
-        QCommandLineOption option(QString::fromLatin1(spec.name));
-        if (spec.value)
-            option.setValueName(QString::fromLatin1(spec.value));
+    for (const TOptionRow& row : kOptions) {
+        QCommandLineOption option(QString::fromLatin1(row.name));
+        if (row.value)
+            option.setValueName(QString::fromLatin1(row.value));
         parser.addOption(option);
     }
     const QStringList own = withoutToolkitOptions(arguments);
@@ -211,16 +211,16 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     CommandLine line;
     QString given; // the command as it was written
     for (const QString& name : parser.optionNames()) {
-        const auto spec = std::find_if(kOptions.begin(), kOptions.end(), [&name](const auto& s) {
+        const auto row = std::find_if(kOptions.begin(), kOptions.end(), [&name](const auto& s) {
             return name == QLatin1String(s.name);
         });
-        if (spec == kOptions.end() || spec->command == Command::None)
+        if (row == kOptions.end() || row->command == Command::None)
             continue;
         if (!given.isEmpty())
             return bad(QStringLiteral("one command at a time, not %1 and %2")
                            .arg(given, optionText(name)));
         given = optionText(name);
-        line.command = spec->command;
+        line.command = row->command;
     }
     line.json = parser.isSet(QStringLiteral("json"));
     if (line.json && line.command != Command::Status)
@@ -250,13 +250,13 @@ QString usage() {
         "except --status and --quit, which say that none runs.\n"
         "\n");
     constexpr int kColumn = 22;
-    for (const OptionSpec& spec : kOptions) {
-        if (!spec.help)
+    for (const TOptionRow& row : kOptions) {
+        if (!row.help)
             continue;
-        QString left = QStringLiteral("  --") + QLatin1String(spec.name);
-        if (spec.value)
-            left += QLatin1Char(' ') + QLatin1String(spec.value);
-        const QStringList lines = QString::fromLatin1(spec.help).split(QLatin1Char('\n'));
+        QString left = QStringLiteral("  --") + QLatin1String(row.name);
+        if (row.value)
+            left += QLatin1Char(' ') + QLatin1String(row.value);
+        const QStringList lines = QString::fromLatin1(row.help).split(QLatin1Char('\n'));
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const QString head = i == 0 ? left : QString();
             if (head.size() >= kColumn)
