@@ -2,6 +2,8 @@
 // accepts, short, modest in level, and free of clicks at either end.
 
 #include <QByteArray>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QSoundEffect>
@@ -101,7 +103,27 @@ QSoundEffect::Status loadedStatus(const QString& path) {
     return effect.status();
 }
 
+qsizetype threadCount() {
+    return QDir(QStringLiteral("/proc/self/task"))
+        .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+        .size();
+}
+
+// Qt loads sounds on a thread of its own that winds down after each load; a
+// process that ends while it does leaves the sanitizer's leak check seeing
+// Qt's half-freed loader. Wait (bounded) until the loader is gone.
+void waitForThreadsBackTo(qsizetype count) {
+    QElapsedTimer waited;
+    waited.start();
+    while (threadCount() > count && waited.elapsed() < 10000) {
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
 TEST(Chime, QtSoundEffectLoadsIt) {
+    const qsizetype threadsBefore = threadCount();
     EXPECT_EQ(loadedStatus(kChime), QSoundEffect::Ready);
 
     // The check tells a file Qt cannot play apart: the chime's header
@@ -117,6 +139,7 @@ TEST(Chime, QtSoundEffectLoadsIt) {
     file.write(bytes);
     file.close();
     EXPECT_EQ(loadedStatus(broken), QSoundEffect::Error);
+    waitForThreadsBackTo(threadsBefore);
 }
 
 } // namespace
