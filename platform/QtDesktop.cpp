@@ -2,6 +2,7 @@
 
 #include "platform/DataFiles.h"
 #include "platform/QtTrayIcon.h"
+#include "platform/Spawn.h"
 #include "settings/uSettingsFile.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSoundEffect>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <chrono>
@@ -62,9 +64,19 @@ QUrl QtDesktop::launchUrl(const QString& target) {
 }
 
 void QtDesktop::openWithShell(const QString& target) {
-    // Never through a shell command line: Qt hands the URL to the desktop's
-    // opener as one argument.
-    QDesktopServices::openUrl(launchUrl(target));
+    // Never through a shell command line: the URL goes to the desktop's opener
+    // as one argument. Started by Kestrine itself where it can, as Qt would
+    // start it but without copying the program for it; inside a sandbox (where
+    // Qt goes through the desktop portal), or with no opener installed, Qt's
+    // own way.
+    const QUrl url = launchUrl(target);
+    const bool sandboxed =
+        QFileInfo::exists(QStringLiteral("/.flatpak-info")) || qEnvironmentVariableIsSet("SNAP");
+    const QString opener =
+        sandboxed ? QString() : QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!opener.isEmpty() && spawnDetached(opener, {QString::fromUtf8(url.toEncoded())}))
+        return;
+    QDesktopServices::openUrl(url);
 }
 
 bool QtDesktop::fileExists(const QString& path) const {
