@@ -122,6 +122,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KESTRINE_HOMEPAGE}")
 # for it), so it wants a PulseAudio server, PipeWire's or the classic one;
 # without one the sounds are silent and nothing else changes. The seven-segment
 # face of the floating windows is only recommended: they fall back to monospace.
+# Files and web addresses open through xdg-open; without it Qt looks for a
+# browser or launcher of its own.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dseg, pipewire-pulse | pulseaudio")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dseg, pipewire-pulse | pulseaudio, xdg-utils")
 include(CPack)

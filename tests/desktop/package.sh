@@ -73,7 +73,7 @@ for pkg in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libqt6dbus6 l
     libstdc++6; do
     has "$depends" "$pkg" || fail "Depends lacks $pkg: $depends"
 done
-for pkg in fonts-dseg pipewire-pulse pulseaudio; do
+for pkg in fonts-dseg pipewire-pulse pulseaudio xdg-utils; do
     has "$(field Recommends)" "$pkg" || fail "Recommends lacks $pkg: $(field Recommends)"
 done
 
