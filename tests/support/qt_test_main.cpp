@@ -1,7 +1,7 @@
 // Entry point of the Qt tests: a pinned zone and locale, the offscreen
 // platform, and one application object for every test.
-#include "app/TApplication.h"
 #include "TestEnvironment.h"
+#include "app/TApplication.h"
 
 #include <gtest/gtest.h>
 
