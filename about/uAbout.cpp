@@ -1,6 +1,6 @@
 #include "about/uAbout.h"
 
-#include "app/BuildInfo.h"
+#include "platform/BuildInfo.h"
 #include "platform/Desktop.h"
 
 #include "ui_uAbout.h"

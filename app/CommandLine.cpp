@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "app/BuildInfo.h"
+#include "platform/BuildInfo.h"
 #include "timekeeping/uDLGTimer.h"
 #include "timekeeping/uTimeText.h"
 

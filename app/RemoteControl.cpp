@@ -1,6 +1,6 @@
 #include "app/RemoteControl.h"
 
-#include "app/BuildInfo.h"
+#include "platform/BuildInfo.h"
 #include "app/uMain.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "app/TApplication.h"
 
-#include "app/BuildInfo.h"
+#include "platform/BuildInfo.h"
 #include "app/Components.h"
 
 #include <QEvent>

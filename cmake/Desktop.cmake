@@ -26,8 +26,8 @@ file(RELATIVE_PATH KESTRINE_DATA_FROM_BINARY
     "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_PREFIX}/${KESTRINE_DATA_DIR}")
 
 set(KESTRINE_GENERATED "${CMAKE_BINARY_DIR}/generated")
-configure_file(${CMAKE_SOURCE_DIR}/app/BuildInfo.h.in
-               ${KESTRINE_GENERATED}/app/BuildInfo.h @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/platform/BuildInfo.h.in
+               ${KESTRINE_GENERATED}/platform/BuildInfo.h @ONLY)
 target_include_directories(kestrine_core PUBLIC ${KESTRINE_GENERATED})
 
 # Desktop entry and AppStream metadata, with the id and the address filled in.

@@ -1,6 +1,6 @@
 #include "platform/Autostart.h"
 
-#include "app/BuildInfo.h"
+#include "platform/BuildInfo.h"
 #include "settings/uSettingsFile.h"
 
 #include <QDir>

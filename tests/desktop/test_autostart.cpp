@@ -2,7 +2,7 @@
 // XDG_CONFIG_HOME, read back as a desktop launcher reads it.
 
 #include "QStringPrinter.h"
-#include "app/BuildInfo.h"
+#include "platform/BuildInfo.h"
 #include "platform/Autostart.h"
 
 #include <QDir>
