@@ -72,6 +72,7 @@ protected:
                      "set -- $(cat /proc/$$/stat | sed 's/.*) //')\n"
                      "[ \"$4\" = $$ ] && echo own-session >>\"$out\"\n"
                      "grep -E '^Sig(Blk|Ign)' /proc/$$/status >>\"$out\"\n"
+                     "echo $$ >\"$(dirname \"$0\")/pid\"\n"
                      "mv \"$out\" \"$(dirname \"$0\")/out\"\n");
         script.close();
         ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
@@ -110,11 +111,15 @@ TEST_F(SpawnTest, ArgumentsArriveWholeInAFreshSessionAndTheProcessIsCollected) {
         << lines[5].toStdString();
     EXPECT_FALSE(QFile::exists(FDir.filePath(QStringLiteral("x"))));
 
-    // Ended and collected: no zombie is left once the event loop has run.
+    // Ended and collected: the process is gone (a zombie would keep its
+    // entry in /proc) once the event loop has run, and no zombie is left.
+    const QString proc = QStringLiteral("/proc/") + readText(FDir.filePath("pid")).trimmed();
+    ASSERT_NE(proc, QStringLiteral("/proc/"));
     QElapsedTimer waited;
     waited.start();
-    while (zombieChildren() > 0 && waited.elapsed() < 10000)
+    while (QFile::exists(proc) && waited.elapsed() < 10000)
         spin(20);
+    EXPECT_FALSE(QFile::exists(proc));
     EXPECT_EQ(zombieChildren(), 0);
 }
 
