@@ -65,13 +65,19 @@ protected:
         QFile script(FScript);
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
         // Each argument on a line, then whether it leads its own session and
-        // its blocked and ignored signals; written whole, then renamed.
+        // its blocked and ignored signals; written whole, then renamed. The
+        // signal masks are read by the shell itself, first: a child reading
+        // /proc/$$/status would see the mask the shell holds while it waits
+        // for that child, with every signal blocked.
         script.write("#!/bin/sh\n"
+                     "masks=\n"
+                     "while IFS= read -r line; do case \"$line\" in\n"
+                     "  SigBlk:*|SigIgn:*) masks=\"$masks$line\n\" ;; esac; done </proc/$$/status\n"
                      "out=\"$0.tmp\"\n"
                      "for a in \"$@\"; do printf '%s\\n' \"$a\"; done >\"$out\"\n"
                      "set -- $(cat /proc/$$/stat | sed 's/.*) //')\n"
                      "[ \"$4\" = $$ ] && echo own-session >>\"$out\"\n"
-                     "grep -E '^Sig(Blk|Ign)' /proc/$$/status >>\"$out\"\n"
+                     "printf '%s' \"$masks\" >>\"$out\"\n"
                      "echo $$ >\"$(dirname \"$0\")/pid\"\n"
                      "mv \"$out\" \"$(dirname \"$0\")/out\"\n");
         script.close();
