@@ -27,9 +27,9 @@ constexpr std::array<TOptionRow, 15> kOptions{{
     {Command::Reset, "reset", nullptr, "load the full period again"},
     {Command::Set, "set", "PERIOD",
      "make PERIOD the period and start the countdown, as OK in\n"
-     "\"Edit Timer\" does; PERIOD is h:mm:ss, m:ss, or a number\n"
-     "with s, m or h: 1:30:00, 25:00, 90s, 25m, 2h (at most\n"
-     "595:59:59)"},
+     "\"Edit Timer\" does; PERIOD is h:mm:ss or m:ss (1:30:00,\n"
+     "25:00), or numbers with h, m and s in that order (1h30m,\n"
+     "\"1h 30m\", 90m, 45s); at most 595:59:59"},
     {Command::ToggleTimer, "toggle-timer", nullptr, "show or hide the timer window"},
     {Command::ToggleClock, "toggle-clock", nullptr, "show or hide the clock window"},
     {Command::Settings, "settings", nullptr, "open the settings"},
@@ -113,15 +113,25 @@ QString optionText(const QString& name) {
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
 }
 
-const QString kPeriodForms = QStringLiteral(
-    "write h:mm:ss, m:ss, or a number with s, m or h (1:30:00, 25:00, 90s, 25m, 2h)");
+const QString kPeriodForms =
+    QStringLiteral("write h:mm:ss, m:ss, or numbers with h, m and s in that order "
+                   "(1:30:00, 25:00, 1h30m, 1h 30m, 90m, 45s)");
 
 Period badPeriod(const QString& text, const QString& why) {
-    return {false, 0, QStringLiteral("bad period \"%1\": %2").arg(text, why)};
+    return {false, 0, QStringLiteral("bad period \"%1\": %2").arg(echoed(text), why)};
 }
 
 QString longestPeriodText() {
     return TimeText(longestPeriodSeconds() * 1000);
+}
+
+// A run of digits as a number; anything beyond the longest period comes out
+// as kTooMany, whatever its length (leading zeros count for nothing).
+constexpr qint64 kTooMany = qint64(1) << 40;
+qint64 amountOf(QStringView digits) {
+    while (digits.size() > 1 && digits.front() == QLatin1Char('0'))
+        digits = digits.mid(1);
+    return digits.size() > 9 ? kTooMany : digits.toLongLong();
 }
 
 } // namespace
@@ -130,24 +140,58 @@ int32_t longestPeriodSeconds() {
     return TfrmDLGTimer::MaxHours * 3600 + 59 * 60 + 59;
 }
 
+QString echoed(QStringView text) {
+    constexpr int kLongest = 60;
+    QString shown;
+    int count = 0;
+    for (qsizetype i = 0; i < text.size(); ++count) {
+        if (count == kLongest) {
+            shown += QChar(0x2026); // …
+            break;
+        }
+        char32_t c = text[i].unicode();
+        qsizetype width = 1;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            width = 2;
+        }
+        if (c == '\n')
+            shown += QLatin1String("\\n");
+        else if (c == '\r')
+            shown += QLatin1String("\\r");
+        else if (c == '\t')
+            shown += QLatin1String("\\t");
+        else if (!QChar::isPrint(c) || QChar::isSurrogate(c))
+            shown += c < 0x100 ? QStringLiteral("\\x%1").arg(uint(c), 2, 16, QLatin1Char('0'))
+                               : QStringLiteral("\\u{%1}").arg(uint(c), 4, 16, QLatin1Char('0'));
+        else
+            shown += text.mid(i, width);
+        i += width;
+    }
+    return shown;
+}
+
 Period parsePeriod(const QString& given) {
     const QString text = given.trimmed();
     static const QRegularExpression clock(QStringLiteral("^(?:([0-9]+):)?([0-9]+):([0-9]+)$"));
-    static const QRegularExpression amount(QStringLiteral("^([0-9]+)([smh])$"));
+    // Amounts, largest unit first, each at most once.
+    static const QRegularExpression amounts(
+        QStringLiteral("^(?:([0-9]+)h)?[ \t]*(?:([0-9]+)m)?[ \t]*(?:([0-9]+)s)?$"));
+    // Numbers with or without units, in any order.
+    static const QRegularExpression numbers(QStringLiteral("^(?:[ \t]*[0-9]+[hms]?)+$"));
+    static const QRegularExpression unitless(QStringLiteral("[0-9](?![0-9hms])"));
 
     if (const QRegularExpressionMatch m = clock.match(text); m.hasMatch()) {
         const bool withHours = m.hasCaptured(1);
-        const QString hoursText = m.captured(1);
         const QString minutesText = m.captured(2);
         const QString secondsText = m.captured(3);
         if (secondsText.size() != 2 || (withHours && minutesText.size() != 2))
             return badPeriod(given, QStringLiteral("give minutes and seconds after a \":\" "
                                                    "two digits each; ") +
                                         kPeriodForms);
-        // At most a few digits each: a longer number is out of range anyway.
-        const int hours = hoursText.size() > 6 ? INT32_MAX : hoursText.toInt();
-        const int minutes = minutesText.size() > 6 ? INT32_MAX : minutesText.toInt();
-        const int seconds = secondsText.toInt();
+        const qint64 hours = withHours ? amountOf(m.capturedView(1)) : 0;
+        const qint64 minutes = amountOf(minutesText);
+        const qint64 seconds = amountOf(secondsText);
         if (hours > TfrmDLGTimer::MaxHours)
             return badPeriod(given, QStringLiteral("hours run from 0 to %1; the longest period "
                                                    "is %2")
@@ -156,27 +200,42 @@ Period parsePeriod(const QString& given) {
         if (minutes > 59)
             return badPeriod(given, withHours ? QStringLiteral("minutes run from 0 to 59")
                                               : QStringLiteral("minutes run from 0 to 59; write "
-                                                               "longer periods as h:mm:ss"));
+                                                               "longer periods as h:mm:ss or "
+                                                               "with units (90m)"));
         if (seconds > 59)
             return badPeriod(given, QStringLiteral("seconds run from 0 to 59"));
-        return {true, hours * 3600 + minutes * 60 + seconds, {}};
+        return {true, static_cast<int32_t>(hours * 3600 + minutes * 60 + seconds), {}};
     }
 
-    if (const QRegularExpressionMatch m = amount.match(text); m.hasMatch()) {
-        const QString digits = m.captured(1);
-        const int unit = m.captured(2) == QLatin1String("h")   ? 3600
-                         : m.captured(2) == QLatin1String("m") ? 60
-                                                               : 1;
-        const qint64 count = digits.size() > 9 ? INT64_MAX / 3600 : digits.toLongLong();
-        if (count * unit > longestPeriodSeconds())
+    if (const QRegularExpressionMatch m = amounts.match(text); m.hasMatch() && !text.isEmpty()) {
+        qint64 total = 0;
+        const int unit[] = {3600, 60, 1};
+        for (int part = 0; part < 3; ++part)
+            if (m.hasCaptured(part + 1))
+                total += amountOf(m.capturedView(part + 1)) * unit[part];
+        if (total > longestPeriodSeconds())
             return badPeriod(given,
                              QStringLiteral("the longest period is %1").arg(longestPeriodText()));
-        return {true, static_cast<int32_t>(count * unit), {}};
+        return {true, static_cast<int32_t>(total), {}};
     }
 
-    static const QRegularExpression bareNumber(QStringLiteral("^[0-9]+$"));
-    if (bareNumber.match(text).hasMatch())
-        return badPeriod(given, QStringLiteral("give a unit: %1s, %1m or %1h").arg(text));
+    // Every number with a unit, but some apart from it.
+    static const QRegularExpression spaced(QStringLiteral("^(?:[ \t]*[0-9]+[ \t]*[hms])+$"));
+    if (!numbers.match(text).hasMatch() && spaced.match(text).hasMatch())
+        return badPeriod(given, QStringLiteral("write each unit right after its number, as in "
+                                               "1h 30m"));
+    if (numbers.match(text).hasMatch()) {
+        static const QRegularExpression bareNumber(QStringLiteral("^[0-9]+$"));
+        if (bareNumber.match(text).hasMatch()) {
+            const QString shown = echoed(text);
+            return badPeriod(given, QStringLiteral("give a unit: %1s, %1m or %1h").arg(shown));
+        }
+        if (unitless.match(text).hasMatch())
+            return badPeriod(given, QStringLiteral("give each number its unit right after it, "
+                                                   "h, m or s, as in 1h30m"));
+        return badPeriod(given, QStringLiteral("give hours, minutes and seconds at most once "
+                                               "each, in that order, as in 1h 30m 15s"));
+    }
     if (text.startsWith(QLatin1Char('-')))
         return badPeriod(given, QStringLiteral("a period cannot be negative"));
     return badPeriod(given, kPeriodForms);
@@ -196,7 +255,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     if (!parser.parse(own)) {
         if (!parser.unknownOptionNames().isEmpty())
             return bad(QStringLiteral("unknown option \"%1\"")
-                           .arg(optionText(parser.unknownOptionNames().constFirst())));
+                           .arg(echoed(optionText(parser.unknownOptionNames().constFirst()))));
         QString error = parser.errorText();
         if (error.endsWith(QLatin1Char('.')))
             error.chop(1);
@@ -204,10 +263,6 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             error[0] = error[0].toLower();
         return bad(error);
     }
-    if (!parser.positionalArguments().isEmpty())
-        return bad(QStringLiteral("unexpected argument \"%1\"")
-                       .arg(parser.positionalArguments().constFirst()));
-
     CommandLine line;
     QString given; // the command as it was written
     for (const QString& name : parser.optionNames()) {
@@ -222,19 +277,26 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         given = optionText(name);
         line.command = row->command;
     }
+    // A period written with spaces may come unquoted: --set 1h 30m.
+    const QStringList positional = parser.positionalArguments();
+    if (!positional.isEmpty() && line.command != Command::Set)
+        return bad(
+            QStringLiteral("unexpected argument \"%1\"").arg(echoed(positional.constFirst())));
     line.json = parser.isSet(QStringLiteral("json"));
     if (line.json && line.command != Command::Status)
         return bad(QStringLiteral("--json goes with --status"));
 
     if (line.command == Command::Set) {
-        const Period period = parsePeriod(parser.value(QStringLiteral("set")));
+        const QStringList words = QStringList{parser.value(QStringLiteral("set"))} + positional;
+        const Period period = parsePeriod(words.join(QLatin1Char(' ')));
         if (!period.ok)
             return bad(period.error);
         line.periodSeconds = period.seconds;
     } else if (line.command == Command::Autostart) {
         const QString value = parser.value(QStringLiteral("autostart"));
         if (value != QLatin1String("on") && value != QLatin1String("off"))
-            return bad(QStringLiteral("--autostart takes on or off, not \"%1\"").arg(value));
+            return bad(
+                QStringLiteral("--autostart takes on or off, not \"%1\"").arg(echoed(value)));
         line.autostartOn = value == QLatin1String("on");
     }
     return line;
@@ -268,9 +330,20 @@ QString usage() {
     }
     text +=
         QStringLiteral("\n"
-                       "Exit status: 0 done; 1 failed (no session bus, no answer); 2 bad usage;\n"
-                       "3 no Kestrine runs (--status, --quit).\n");
+                       "Scripts reach the same commands, the countdown's state, the chime's and\n"
+                       "the alarm's settings and the signals Expired, Chimed and AlarmRang on the\n"
+                       "session bus: name and interface org.velmor.Kestrine, object\n"
+                       "/org/velmor/Kestrine (busctl --user introspect org.velmor.Kestrine\n"
+                       "/org/velmor/Kestrine).\n");
+    text += QStringLiteral(
+        "\n"
+        "Exit status: 0 done; 1 failed (no session bus, Kestrine not reachable,\n"
+        "a command it refused); 2 bad usage; 3 no Kestrine runs (--status, --quit).\n");
     return text;
+}
+
+QString usageHint() {
+    return QStringLiteral("Try 'kestrine --help'.\n");
 }
 
 QString versionText() {

@@ -57,13 +57,23 @@ struct Period {
     QString error; // why the text is no period, one line
 };
 
-// A period as --set takes it, within the Set Timer dialog's bounds:
-// h:mm:ss (hours 0 to 595), m:ss (minutes 0 to 59), or one number of
-// seconds, minutes or hours with s, m or h after it (90s, 25m, 2h).
+// A period as --set takes it, within the Set Timer dialog's bounds (at most
+// 595:59:59). Either a clock, h:mm:ss (hours 0 to 595) or m:ss (minutes 0
+// to 59), with two digits after each ":"; or amounts, each a number with
+// its unit right after it, h, m or s, hours before minutes before seconds,
+// each unit at most once, with or without spaces between them: 2h, 90m,
+// 45s, 1h30m, 1h 30m, 1h 0m 15s. The amounts add up, so 90m is 1:30:00.
 Period parsePeriod(const QString& text);
 
-// What --help prints, and what follows the one line of a bad command line.
+// Input as an error line repeats it: at most 60 characters (then "…"), and
+// nothing that would break the line or steer the terminal (line ends,
+// control and formatting characters are written as \n, \t, \x1b, \u{202e}).
+QString echoed(QStringView text);
+
+// What --help prints.
 QString usage();
+// What follows the one line of a bad command line.
+QString usageHint();
 QString versionText();
 
 // The countdown's state as --status prints it, one line:

@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
         arguments << QString::fromLocal8Bit(argv[i]);
     const cli::CommandLine request = cli::parseCommandLine(arguments);
     if (!request.error.isEmpty()) {
-        print(stderr, QStringLiteral("kestrine: %1\n\n%2").arg(request.error, cli::usage()));
+        print(stderr, QStringLiteral("kestrine: %1\n%2").arg(request.error, cli::usageHint()));
         return cli::BadUsage;
     }
     switch (request.command) {

@@ -34,6 +34,9 @@ TEST(CommandLine, ReadsEachCommandAndItsValue) {
         {"--reset", Command::Reset, 0, false, false},
         {"--set 1:30:00", Command::Set, 5400, false, false},
         {"--set=25m", Command::Set, 1500, false, false},
+        // A period with spaces, unquoted.
+        {"--set 1h 30m", Command::Set, 5400, false, false},
+        {"--set 1h 0m 15s", Command::Set, 3615, false, false},
         {"--toggle-timer", Command::ToggleTimer, 0, false, false},
         {"--toggle-clock", Command::ToggleClock, 0, false, false},
         {"--settings", Command::Settings, 0, false, false},
@@ -70,6 +73,7 @@ TEST(CommandLine, RefusesABadCommandLineInOneLine) {
     } cases[] = {
         {"--bogus", "unknown option \"--bogus\""},
         {"--start now", "unexpected argument \"now\""},
+        {"--set 25m now", "bad period \"25m now\""},
         {"--start --stop", "one command at a time, not --start and --stop"},
         {"--status --quit", "one command at a time"},
         {"--set 25m --set 5m", "one command at a time"},
@@ -97,58 +101,125 @@ TEST(CommandLine, TakesPeriodsWithinTheSetTimerDialogsBounds) {
         int32_t seconds; // -1: refused
         const char* error;
     } cases[] = {
+        // A clock: h:mm:ss or m:ss.
         {"1:30:00", 5400, ""},
         {"25:00", 1500, ""},
         {"0:05", 5, ""},
-        {"90s", 90, ""},
-        {"25m", 1500, ""},
-        {"2h", 7200, ""},
-        {"0s", 0, ""},
         {"0:00:00", 0, ""},
         {"595:59:59", 2145599, ""},
-        {"595h", 2142000, ""},
-        {"2145599s", 2145599, ""},
-        {" 25m ", 1500, ""},
+        {"0000595:59:59", 2145599, ""},
         {"596:00:00", -1, "hours run from 0 to 595; the longest period is 595:59:59"},
-        {"596h", -1, "the longest period is 595:59:59"},
-        {"2145600s", -1, "the longest period is 595:59:59"},
-        {"99999999999999999999h", -1, "the longest period is 595:59:59"},
+        {"99999999999999999999:00:00", -1, "hours run from 0 to 595"},
         {"1:60:00", -1, "minutes run from 0 to 59"},
         {"99:99", -1, "minutes run from 0 to 59"},
-        {"90:00", -1, "write longer periods as h:mm:ss"},
+        {"90:00", -1, "write longer periods as h:mm:ss or with units (90m)"},
         {"1:00:60", -1, "seconds run from 0 to 59"},
         {"25:5", -1, "two digits each"},
         {"1:5:00", -1, "two digits each"},
+        {"1:2:3:4", -1, "write h:mm:ss"},
+        // Amounts: numbers with h, m and s, largest first, with or without
+        // spaces; they add up.
+        {"45s", 45, ""},
+        {"90m", 5400, ""},
+        {"2h", 7200, ""},
+        {"0s", 0, ""},
+        {"1h30m", 5400, ""},
+        {"1h 30m", 5400, ""},
+        {"1h\t30m", 5400, ""},
+        {"1h30m15s", 5415, ""},
+        {"1h 15s", 3615, ""},
+        {"25m 30s", 1530, ""},
+        {"1h 90m", 9000, ""},
+        {" 25m ", 1500, ""},
+        {"595h", 2142000, ""},
+        {"595h 59m 59s", 2145599, ""},
+        {"2145599s", 2145599, ""},
+        {"0000000000000045s", 45, ""},
+        {"596h", -1, "the longest period is 595:59:59"},
+        {"595h 60m", -1, "the longest period is 595:59:59"},
+        {"2145600s", -1, "the longest period is 595:59:59"},
+        {"99999999999999999999h", -1, "the longest period is 595:59:59"},
+        {"9223372036854775807s 1s", -1, "at most once each"},
+        {"30m 1h", -1, "at most once each, in that order, as in 1h 30m 15s"},
+        {"1h 1h", -1, "at most once each, in that order"},
+        {"1h30", -1, "give each number its unit right after it, h, m or s, as in 1h30m"},
+        {"1 h", -1, "write each unit right after its number, as in 1h 30m"},
+        {"90", -1, "give a unit: 90s, 90m or 90h"},
+        {"25 m", -1, "write each unit right after its number"},
+        {"1h 30 m", -1, "write each unit right after its number"},
         {"-5", -1, "cannot be negative"},
         {"-5m", -1, "cannot be negative"},
-        {"90", -1, "give a unit: 90s, 90m or 90h"},
-        {"25 m", -1, "write h:mm:ss, m:ss, or a number with s, m or h"},
-        {"1.5h", -1, "write h:mm:ss"},
+        {"1.5h", -1,
+         "write h:mm:ss, m:ss, or numbers with h, m and s in that order "
+         "(1:30:00, 25:00, 1h30m, 1h 30m, 90m, 45s)"},
         {"25M", -1, "write h:mm:ss"},
+        {"h", -1, "write h:mm:ss"},
         {"", -1, "write h:mm:ss"},
-        {"1:2:3:4", -1, "write h:mm:ss"},
+        {"1h,30m", -1, "write h:mm:ss"},
         {"\u0661\u0662m", -1, "write h:mm:ss"}, // digits of another script
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const cli::Period period = cli::parsePeriod(QString::fromUtf8(c.text));
-        EXPECT_EQ(period.ok, c.seconds >= 0);
+        EXPECT_EQ(period.ok, c.seconds >= 0) << period.error.toStdString();
         if (c.seconds >= 0) {
             EXPECT_EQ(period.seconds, c.seconds);
         } else {
-            EXPECT_TRUE(period.error.startsWith(QString("bad period \"%1\": ").arg(c.text)))
+            EXPECT_TRUE(period.error.startsWith(
+                QString("bad period \"%1\": ").arg(cli::echoed(QString::fromUtf8(c.text)))))
                 << period.error.toStdString();
             EXPECT_TRUE(period.error.contains(c.error)) << period.error.toStdString();
         }
     }
 }
 
+// Whatever the user typed comes back in an error line at most 60
+// characters long, and never breaks the line or steers the terminal.
+TEST(CommandLine, EchoesInputShortAndOnOneLine) {
+    const QString huge(200000, QChar('9'));
+    const struct {
+        QString text;
+        QString shown;
+    } cases[] = {
+        {"25m", "25m"},
+        {QString(60, 'x'), QString(60, 'x')},
+        {QString(61, 'x'), QString(60, 'x') + QChar(0x2026)},
+        {huge, QString(60, '9') + QChar(0x2026)},
+        {"a\nb\rc\td", "a\\nb\\rc\\td"},
+        {"\x1b[31mred", "\\x1b[31mred"},
+        {QString::fromUtf8("x\u202ey\u00adz"), "x\\u{202e}y\\xadz"},
+        // A character beyond the first plane counts once and stays whole.
+        {QString::fromUtf8("\U0001F600") + QString(60, 'x'),
+         QString::fromUtf8("\U0001F600") + QString(59, 'x') + QChar(0x2026)},
+        {QString(QChar(0xD800)) + "x", "\\u{d800}x"}, // half a pair
+        {QString::fromUtf8("Fäße 25 m"), QString::fromUtf8("Fäße 25 m")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        EXPECT_EQ(cli::echoed(c.text), c.shown);
+    }
+
+    // Every line that repeats input: the period, an unknown option, a
+    // stray argument, a bad autostart value.
+    for (const QString& line :
+         {"--set " + huge, "--set " + huge + "h", "--" + huge, "--start " + huge,
+          "--autostart " + huge, QString("--set 1h\n--quit")}) {
+        const cli::CommandLine parsed =
+            cli::parseCommandLine(QStringList{"kestrine"} + line.split(' '));
+        EXPECT_FALSE(parsed.error.isEmpty());
+        EXPECT_LT(parsed.error.size(), 300) << parsed.error.left(300).toStdString();
+        EXPECT_FALSE(parsed.error.contains('\n')) << parsed.error.toStdString();
+    }
+}
+
 TEST(CommandLine, HelpNamesEveryCommand) {
     const QString help = cli::usage();
-    for (const char* option : {"--start", "--stop", "--reset", "--set PERIOD", "--toggle-timer",
-                               "--toggle-clock", "--settings", "--about", "--status", "--json",
-                               "--quit", "--autostart on|off", "--help", "--version"})
+    for (const char* option :
+         {"--start", "--stop", "--reset", "--set PERIOD", "--toggle-timer", "--toggle-clock",
+          "--settings", "--about", "--status", "--json", "--quit", "--autostart on|off", "--help",
+          "--version", "1h30m", "/org/velmor/Kestrine"})
         EXPECT_TRUE(help.contains(option)) << option;
+    EXPECT_EQ(cli::usageHint(), "Try 'kestrine --help'.\n");
 }
 
 TEST(CommandLine, StatusAsTextAndAsJson) {
