@@ -63,6 +63,17 @@ QString methodOf(Command command) {
 
 } // namespace
 
+namespace {
+
+// "process 1234, name" for a message.
+QString processText(qint64 pid) {
+    const QString program = platform::programOf(pid);
+    return program.isEmpty() ? QStringLiteral("process %1").arg(pid)
+                             : QStringLiteral("process %1, %2").arg(pid).arg(program);
+}
+
+} // namespace
+
 ClientOutcome carryToRunning(const CommandLine& request, const InstanceProbe& probe,
                              const BusFactory& bus, QTextStream& out, QTextStream& err,
                              const ClientWaits& waits) {
@@ -94,23 +105,38 @@ ClientOutcome carryToRunning(const CommandLine& request, const InstanceProbe& pr
     if (check.outcome == platform::InstanceCheck::First)
         return noneRuns();
 
-    QDBusConnection connection = bus();
-    if (!connection.isConnected())
+    const platform::BusConnection session = bus();
+    if (!session.connection.isConnected())
         return fail(QStringLiteral("no session bus, so the running Kestrine cannot be reached "
                                    "(%1)")
-                        .arg(connection.lastError().message()));
+                        .arg(session.problem));
+    QDBusConnection connection = session.connection;
+    QDBusConnectionInterface* const busDaemon = connection.interface();
 
-    // A Kestrine that has just started takes its name once it is up; one
-    // that ends meanwhile frees its lock.
+    // The name is Kestrine's only when the process that owns it is the one
+    // that holds the instance lock. A Kestrine that has just started takes
+    // its name once it is up; one that ends meanwhile frees its lock; one
+    // queued behind another owner takes the name when that one lets go.
     const QString name = remote::serviceName();
+    QString kestrine; // the owner's unique name, once it is Kestrine
+    qint64 stranger = 0;
     bool ended = false;
-    const bool reached = waitUntil(
+    waitUntil(
         [&] {
-            const QDBusReply<bool> registered = connection.interface()->isServiceRegistered(name);
-            if (registered.isValid() && registered.value())
-                return true;
+            const QDBusReply<QString> owner = busDaemon->serviceOwner(name);
+            if (owner.isValid() && !owner.value().isEmpty()) {
+                const QDBusReply<uint> pid = busDaemon->servicePid(owner.value());
+                if (pid.isValid() && check.pid > 0 && qint64(pid.value()) == check.pid) {
+                    kestrine = owner.value();
+                    return true;
+                }
+                stranger = pid.isValid() ? qint64(pid.value()) : -1;
+            }
+            const qint64 holder = check.pid;
             check = probe();
             ended = check.outcome != platform::InstanceCheck::AnotherRunning;
+            if (!ended && check.pid != holder)
+                stranger = 0; // another Kestrine holds the lock now: look afresh
             return ended;
         },
         waits.forNameMs);
@@ -119,13 +145,27 @@ ClientOutcome carryToRunning(const CommandLine& request, const InstanceProbe& pr
             return fail(check.error);
         return noneRuns();
     }
-    if (!reached)
-        return fail(QStringLiteral("Kestrine runs but cannot be reached: nobody holds the name %1 "
-                                   "on the session bus")
-                        .arg(name));
+    const QString holder = check.pid > 0 ? processText(check.pid)
+                                         : QStringLiteral("its lock "
+                                                          "names no "
+                                                          "process");
+    if (kestrine.isEmpty() && stranger != 0)
+        return fail(QStringLiteral("the name %1 on the session bus belongs to another program "
+                                   "(%2), not to the Kestrine that runs (%3); Kestrine takes "
+                                   "the name once that program lets go of it")
+                        .arg(name,
+                             stranger > 0 ? processText(stranger)
+                                          : QStringLiteral("its process cannot be told"),
+                             holder));
+    if (kestrine.isEmpty())
+        return fail(QStringLiteral("Kestrine runs (%1) but cannot be reached: nobody holds the "
+                                   "name %2 on the session bus")
+                        .arg(holder, name));
 
+    // To the owner's own connection: the name cannot change hands between
+    // the check and the call.
     QDBusMessage call =
-        QDBusMessage::createMethodCall(name, QString::fromLatin1(remote::kObjectPath),
+        QDBusMessage::createMethodCall(kestrine, QString::fromLatin1(remote::kObjectPath),
                                        QString::fromLatin1(remote::kInterface), method);
     if (request.command == Command::Set)
         call << static_cast<uint>(request.periodSeconds);
@@ -148,12 +188,19 @@ ClientOutcome carryToRunning(const CommandLine& request, const InstanceProbe& pr
     }
     if (request.command == Command::Quit) {
         // Done once it has saved and ended: its lock is free then.
-        const bool endedNow =
-            waitUntil([&] { return probe().outcome != platform::InstanceCheck::AnotherRunning; },
-                      waits.forExitMs);
+        const qint64 quitting = check.pid;
+        const bool endedNow = waitUntil(
+            [&] {
+                const platform::InstanceCheck now = probe();
+                return now.outcome != platform::InstanceCheck::AnotherRunning ||
+                       now.pid != quitting;
+            },
+            waits.forExitMs);
         if (!endedNow)
-            return fail(QStringLiteral("Kestrine has not ended: its exit did not complete (see "
-                                       "its error report)"));
+            return fail(QStringLiteral("Kestrine (%1) did not end within %2 s of --quit; it is "
+                                       "still running")
+                            .arg(processText(quitting))
+                            .arg((waits.forExitMs + 999) / 1000));
     }
     return {};
 }

@@ -1,11 +1,18 @@
 #include "app/RemoteControl.h"
 
-#include "platform/BuildInfo.h"
+#include "app/Components.h"
 #include "app/uMain.h"
+#include "platform/BuildInfo.h"
 
 #include <QAction>
-#include <QDBusMessage>
-#include <QVariantMap>
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QMetaType>
+#include <QStringList>
+
+#include <algorithm>
+#include <iterator>
 
 namespace remote {
 
@@ -15,50 +22,250 @@ QString serviceName() {
 
 } // namespace remote
 
+namespace {
+
+// The interface, one row a member: what Introspect describes and what
+// handleMessage answers. Arguments are written "type name", separated by
+// ";".
+struct TMethodRow {
+    const char* name;
+    const char* in;
+    const char* out;
+    cli::Command command;
+};
+constexpr TMethodRow kMethods[] = {
+    {"Start", "", "", cli::Command::Start},
+    {"Stop", "", "", cli::Command::Stop},
+    {"Reset", "", "", cli::Command::Reset},
+    {"SetTimer", "u seconds", "", cli::Command::Set},
+    {"ToggleTimerWindow", "", "", cli::Command::ToggleTimer},
+    {"ToggleClock", "", "", cli::Command::ToggleClock},
+    {"ShowSettings", "", "", cli::Command::Settings},
+    {"ShowAbout", "", "", cli::Command::About},
+    {"Quit", "", "", cli::Command::Quit},
+    {"Status", "", "s state;i remaining_ms;i period_ms", cli::Command::Status},
+};
+
+struct TPropertyRow {
+    const char* name;
+    const char* type; // "i" or "b"
+    bool writable;
+};
+constexpr TPropertyRow kProperties[] = {
+    {"RemainingMs", "i", false}, {"PeriodMs", "i", false},    {"Running", "b", false},
+    {"ChimeEnabled", "b", true}, {"AlarmEnabled", "b", true}, {"AlarmHour", "i", true},
+    {"AlarmMinute", "i", true},
+};
+
+struct TSignalRow {
+    const char* name;
+    const char* arguments;
+};
+constexpr TSignalRow kSignals[] = {
+    {"Expired", ""},
+    {"Chimed", "i hour"},
+    {"AlarmRang", ""},
+};
+
+const char kPropertiesInterface[] = "org.freedesktop.DBus.Properties";
+const char kErrorUnknownMethod[] = "org.freedesktop.DBus.Error.UnknownMethod";
+const char kErrorUnknownInterface[] = "org.freedesktop.DBus.Error.UnknownInterface";
+const char kErrorUnknownProperty[] = "org.freedesktop.DBus.Error.UnknownProperty";
+const char kErrorReadOnly[] = "org.freedesktop.DBus.Error.PropertyReadOnly";
+
+template <typename Row, size_t N> const Row* rowNamed(const Row (&rows)[N], const QString& name) {
+    const auto row = std::find_if(std::begin(rows), std::end(rows),
+                                  [&name](const Row& r) { return name == QLatin1String(r.name); });
+    return row == std::end(rows) ? nullptr : row;
+}
+
+// The argument list of a row as XML, and its signature.
+QString argumentsXml(const char* arguments, const char* direction) {
+    QString xml;
+    for (const QString& argument :
+         QString::fromLatin1(arguments).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString type = argument.section(QLatin1Char(' '), 0, 0);
+        const QString name = argument.section(QLatin1Char(' '), 1, 1);
+        xml += QStringLiteral("      <arg name=\"%1\" type=\"%2\"%3/>\n")
+                   .arg(name, type,
+                        direction ? QStringLiteral(" direction=\"%1\"").arg(direction) : QString());
+    }
+    return xml;
+}
+
+QString signatureOf(const char* arguments) {
+    QString signature;
+    for (const QString& argument :
+         QString::fromLatin1(arguments).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        signature += argument.section(QLatin1Char(' '), 0, 0);
+    return signature;
+}
+
+// The D-Bus type a value arrived as.
+QString typeOf(const QVariant& value) {
+    switch (value.metaType().id()) {
+    case QMetaType::Bool:
+        return QStringLiteral("b");
+    case QMetaType::Int:
+        return QStringLiteral("i");
+    case QMetaType::UInt:
+        return QStringLiteral("u");
+    case QMetaType::QString:
+        return QStringLiteral("s");
+    default:
+        return QString::fromLatin1(value.typeName());
+    }
+}
+
+} // namespace
+
 RemoteControl::RemoteControl(TfrmMain& form, QObject* parent)
-    : QObject(parent), FForm(form), FBus(QString()) {}
+    : QDBusVirtualObject(parent), FForm(form) {
+    FRetry.setSingleShot(true);
+    connect(&FRetry, &QTimer::timeout, this, [this] {
+        const QString why = connectNow();
+        if (FBus.isConnected())
+            emit notice(why.isEmpty() ? QStringLiteral("connected to the session bus; "
+                                                       "commands reach this Kestrine")
+                                      : why);
+    });
+    connect(&FForm, &TfrmMain::countdownChanged, this, &RemoteControl::announceChanges);
+    connect(&FForm, &TfrmMain::scheduleSettingsChanged, this, &RemoteControl::announceChanges);
+    connect(&FForm, &TfrmMain::expired, this, [this] { emitSignal("Expired"); });
+    connect(&FForm, &TfrmMain::chimed, this, [this](int hour) { emitSignal("Chimed", {hour}); });
+    connect(&FForm, &TfrmMain::alarmRang, this, [this] { emitSignal("AlarmRang"); });
+}
 
 RemoteControl::~RemoteControl() {
-    if (!FPublished)
-        return;
-    FBus.unregisterService(remote::serviceName());
-    FBus.unregisterObject(QString::fromLatin1(remote::kObjectPath));
+    withdraw();
 }
 
-QString RemoteControl::publish(const QDBusConnection& bus) {
-    if (!bus.isConnected())
-        return QStringLiteral("no session bus (%1)").arg(bus.lastError().message());
-    FBus = bus;
-    const QString path = QString::fromLatin1(remote::kObjectPath);
-    if (!FBus.registerObject(path, this,
-                             QDBusConnection::ExportScriptableSlots |
-                                 QDBusConnection::ExportScriptableProperties))
-        return QStringLiteral("cannot serve the object %1 on the session bus").arg(path);
-    if (!FBus.registerService(remote::serviceName())) {
-        const QString why = FBus.lastError().isValid() ? FBus.lastError().message()
-                                                       : QStringLiteral("another program holds it");
-        FBus.unregisterObject(path);
-        return QStringLiteral("cannot take the name %1 on the session bus: %2")
-            .arg(remote::serviceName(), why);
+void RemoteControl::setRetryDelays(int firstMs, int longestMs) {
+    FFirstRetryMs = FNextRetryMs = firstMs;
+    FLongestRetryMs = longestMs;
+}
+
+QString RemoteControl::publish(Connector connect) {
+    FConnect = std::move(connect);
+    FNextRetryMs = FFirstRetryMs;
+    return connectNow();
+}
+
+QString RemoteControl::connectNow() {
+    withdraw();
+    const platform::BusConnection bus = FConnect ? FConnect() : platform::BusConnection{};
+    if (!bus.connection.isConnected()) {
+        retryLater();
+        return QStringLiteral("no session bus (%1)").arg(bus.problem);
     }
-    FPublished = true;
-    FLastRemaining = remainingMs();
-    FLastPeriod = periodMs();
-    FLastRunning = running();
-    connect(&FForm, &TfrmMain::countdownChanged, this, &RemoteControl::announceChanges);
-    return {};
+    FBus = bus.connection;
+    FNextRetryMs = FFirstRetryMs;
+    for (const char* path : {remote::kObjectPath, remote::kOldObjectPath})
+        if (!FBus.registerVirtualObject(QString::fromLatin1(path), this)) {
+            withdraw();
+            return QStringLiteral("cannot serve the object %1 on the session bus")
+                .arg(QString::fromLatin1(path));
+        }
+    // Told before the name is asked for, so that no word of it is missed.
+    const QString daemon = QStringLiteral("org.freedesktop.DBus");
+    FBus.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"),
+                 QStringLiteral("org.freedesktop.DBus.Local"), QStringLiteral("Disconnected"), this,
+                 SLOT(busLost()));
+    FBus.connect(daemon, QStringLiteral("/org/freedesktop/DBus"), daemon,
+                 QStringLiteral("NameAcquired"), this, SLOT(nameAcquired(QString)));
+    FBus.connect(daemon, QStringLiteral("/org/freedesktop/DBus"), daemon,
+                 QStringLiteral("NameLost"), this, SLOT(nameLost(QString)));
+    FAnnounced.clear();
+    for (const TPropertyRow& row : kProperties)
+        FAnnounced.insert(QString::fromLatin1(row.name), propertyValue(row.name));
+
+    // In line behind whoever holds the name: never a name taken from
+    // another program, and never a Kestrine left without it for good.
+    const QString name = remote::serviceName();
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> asked =
+        FBus.interface()->registerService(name, QDBusConnectionInterface::QueueService,
+                                          QDBusConnectionInterface::DontAllowReplacement);
+    if (!asked.isValid())
+        return QStringLiteral("cannot ask for the name %1 on the session bus: %2")
+            .arg(name, asked.error().message());
+    if (asked.value() == QDBusConnectionInterface::ServiceRegistered) {
+        FHoldsName = true;
+        return {};
+    }
+    FWaitingForName = true;
+    const QDBusReply<uint> holder =
+        FBus.interface()->servicePid(FBus.interface()->serviceOwner(name).value());
+    return QStringLiteral("another program (%1) holds the name %2 on the session bus; this "
+                          "Kestrine takes it once that program lets go of it")
+        .arg(holder.isValid() ? QStringLiteral("process %1").arg(holder.value())
+                              : QStringLiteral("its process cannot be told"),
+             name);
 }
 
-int RemoteControl::remainingMs() const {
-    return FForm.FTimerRemaining;
+void RemoteControl::withdraw() {
+    FRetry.stop();
+    if (!FBus.isConnected()) {
+        FHoldsName = FWaitingForName = false;
+        return;
+    }
+    const QString daemon = QStringLiteral("org.freedesktop.DBus");
+    FBus.disconnect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"),
+                    QStringLiteral("org.freedesktop.DBus.Local"), QStringLiteral("Disconnected"),
+                    this, SLOT(busLost()));
+    FBus.disconnect(daemon, QStringLiteral("/org/freedesktop/DBus"), daemon,
+                    QStringLiteral("NameAcquired"), this, SLOT(nameAcquired(QString)));
+    FBus.disconnect(daemon, QStringLiteral("/org/freedesktop/DBus"), daemon,
+                    QStringLiteral("NameLost"), this, SLOT(nameLost(QString)));
+    // Out of the line too, when still in it.
+    FBus.interface()->unregisterService(remote::serviceName());
+    for (const char* path : {remote::kObjectPath, remote::kOldObjectPath})
+        FBus.unregisterObject(QString::fromLatin1(path));
+    FHoldsName = FWaitingForName = false;
 }
 
-int RemoteControl::periodMs() const {
-    return FForm.FTimerInterval;
+void RemoteControl::retryLater() {
+    if (!FConnect)
+        return;
+    FRetry.start(FNextRetryMs);
+    FNextRetryMs = std::min(FNextRetryMs * 2, FLongestRetryMs);
 }
 
-bool RemoteControl::running() const {
-    return FForm.countdownRunning();
+void RemoteControl::busLost() {
+    const QString name = FBus.name();
+    FBus = QDBusConnection(QString());
+    FHoldsName = FWaitingForName = false;
+    QDBusConnection::disconnectFromBus(name);
+    emit notice(QStringLiteral("the session bus went away; commands cannot reach this Kestrine "
+                               "until it is back"));
+    retryLater();
+}
+
+void RemoteControl::nameAcquired(const QString& name) {
+    if (name != remote::serviceName() || FHoldsName)
+        return;
+    FHoldsName = true;
+    if (FWaitingForName)
+        emit notice(QStringLiteral("took the name %1 on the session bus; commands reach this "
+                                   "Kestrine now")
+                        .arg(name));
+    FWaitingForName = false;
+}
+
+void RemoteControl::nameLost(const QString& name) {
+    if (name != remote::serviceName() || !FHoldsName)
+        return;
+    FHoldsName = false;
+    emit notice(QStringLiteral("lost the name %1 on the session bus").arg(name));
+}
+
+std::optional<RemoteControl::Refusal> RemoteControl::notStarted() const {
+    if (FForm.closed())
+        return Refusal{remote::kErrorUnavailable, QStringLiteral("Kestrine is ending")};
+    if (!FForm.startupFinished())
+        return Refusal{remote::kErrorUnavailable,
+                       QStringLiteral("Kestrine has not finished starting (a message of its own "
+                                      "may be waiting to be closed); try again once it is up")};
+    return std::nullopt;
 }
 
 std::optional<RemoteControl::Refusal> RemoteControl::trigger(QAction* action, bool queued) {
@@ -83,8 +290,8 @@ std::optional<RemoteControl::Refusal> RemoteControl::trigger(QAction* action, bo
 
 std::optional<RemoteControl::Refusal> RemoteControl::carryOut(cli::Command command,
                                                               int32_t periodSeconds) {
-    if (FForm.closed())
-        return Refusal{remote::kErrorUnavailable, QStringLiteral("Kestrine is ending")};
+    if (const auto refusal = notStarted())
+        return refusal;
     using cli::Command;
     switch (command) {
     case Command::Start:
@@ -132,77 +339,206 @@ std::optional<RemoteControl::Refusal> RemoteControl::carryOut(cli::Command comma
     return Refusal{remote::kErrorInvalidArgs, QStringLiteral("not a command for Kestrine")};
 }
 
-void RemoteControl::call(cli::Command command, int32_t periodSeconds) {
-    const std::optional<Refusal> refusal = carryOut(command, periodSeconds);
-    if (refusal && calledFromDBus())
-        sendErrorReply(QString::fromLatin1(refusal->name), refusal->text);
+bool RemoteControl::handleMessage(const QDBusMessage& message, const QDBusConnection& connection) {
+    if (message.type() != QDBusMessage::MethodCallMessage)
+        return false;
+    const QString interface = message.interface();
+    if (interface == QLatin1String(kPropertiesInterface)) {
+        handleProperties(message, connection);
+        return true;
+    }
+    if (!interface.isEmpty() && interface != QLatin1String(remote::kInterface))
+        return false; // Introspectable and Peer: Qt's and the bus library's own
+
+    const auto answer = [&](const std::optional<Refusal>& refusal, const QVariantList& out = {}) {
+        connection.send(
+            refusal ? message.createErrorReply(QString::fromLatin1(refusal->name), refusal->text)
+                    : message.createReply(out));
+    };
+    const TMethodRow* method = rowNamed(kMethods, message.member());
+    if (!method) {
+        answer(Refusal{kErrorUnknownMethod,
+                       QStringLiteral("%1 has no method %2")
+                           .arg(QLatin1String(remote::kInterface), cli::echoed(message.member()))});
+        return true;
+    }
+    if (message.signature() != signatureOf(method->in)) {
+        answer(Refusal{remote::kErrorInvalidArgs,
+                       QStringLiteral("%1 takes (%2), not (%3)")
+                           .arg(QLatin1String(method->name), signatureOf(method->in),
+                                cli::echoed(message.signature()))});
+        return true;
+    }
+    if (method->command == cli::Command::Status) {
+        answer(std::nullopt,
+               {FForm.countdownRunning() ? QStringLiteral("running") : QStringLiteral("stopped"),
+                FForm.FTimerRemaining, FForm.FTimerInterval});
+        return true;
+    }
+    int32_t period = 0;
+    if (method->command == cli::Command::Set) {
+        // Beyond the bounds: refused without a cast that could wrap.
+        const uint seconds = message.arguments().value(0).toUInt();
+        period = seconds > static_cast<uint>(cli::longestPeriodSeconds())
+                     ? -1
+                     : static_cast<int32_t>(seconds);
+    }
+    answer(carryOut(method->command, period));
+    return true;
 }
 
-void RemoteControl::Start() {
-    call(cli::Command::Start);
+void RemoteControl::handleProperties(const QDBusMessage& message,
+                                     const QDBusConnection& connection) {
+    const QList<QVariant> arguments = message.arguments();
+    const QString member = message.member();
+    const auto refuse = [&](const char* error, const QString& text) {
+        connection.send(message.createErrorReply(QString::fromLatin1(error), text));
+    };
+    const QString expected = member == QLatin1String("Get")      ? QStringLiteral("ss")
+                             : member == QLatin1String("Set")    ? QStringLiteral("ssv")
+                             : member == QLatin1String("GetAll") ? QStringLiteral("s")
+                                                                 : QString();
+    if (expected.isEmpty())
+        return refuse(kErrorUnknownMethod,
+                      QStringLiteral("%1 has no method %2")
+                          .arg(QLatin1String(kPropertiesInterface), cli::echoed(member)));
+    if (message.signature() != expected)
+        return refuse(remote::kErrorInvalidArgs,
+                      QStringLiteral("%1 takes (%2), not (%3)")
+                          .arg(member, expected, cli::echoed(message.signature())));
+    const QString interface = arguments.value(0).toString();
+    if (!interface.isEmpty() && interface != QLatin1String(remote::kInterface))
+        return refuse(kErrorUnknownInterface,
+                      QStringLiteral("no interface %1 here").arg(cli::echoed(interface)));
+
+    if (member == QLatin1String("GetAll")) {
+        QVariantMap all;
+        for (const TPropertyRow& row : kProperties)
+            all.insert(QString::fromLatin1(row.name), propertyValue(row.name));
+        connection.send(message.createReply(QVariantList{all}));
+        return;
+    }
+    const QString name = arguments.value(1).toString();
+    const TPropertyRow* property = rowNamed(kProperties, name);
+    if (!property)
+        return refuse(kErrorUnknownProperty,
+                      QStringLiteral("%1 has no property %2")
+                          .arg(QLatin1String(remote::kInterface), cli::echoed(name)));
+    if (member == QLatin1String("Get")) {
+        connection.send(message.createReply(
+            QVariantList{QVariant::fromValue(QDBusVariant(propertyValue(property->name)))}));
+        return;
+    }
+    if (!property->writable)
+        return refuse(kErrorReadOnly, QStringLiteral("%1 is read only").arg(name));
+    const QVariant value = qvariant_cast<QDBusVariant>(arguments.value(2)).variant();
+    if (typeOf(value) != QLatin1String(property->type))
+        return refuse(remote::kErrorInvalidArgs,
+                      QStringLiteral("%1 takes a value of type %2, not %3")
+                          .arg(name, QLatin1String(property->type), cli::echoed(typeOf(value))));
+    if (const auto refusal = setProperty(name, value))
+        return refuse(refusal->name, refusal->text);
+    connection.send(message.createReply());
 }
 
-void RemoteControl::Stop() {
-    call(cli::Command::Stop);
+QVariant RemoteControl::propertyValue(const QString& name) const {
+    if (name == QLatin1String("RemainingMs"))
+        return FForm.FTimerRemaining;
+    if (name == QLatin1String("PeriodMs"))
+        return FForm.FTimerInterval;
+    if (name == QLatin1String("Running"))
+        return FForm.countdownRunning();
+    if (name == QLatin1String("ChimeEnabled"))
+        return FForm.FChimeEnabled;
+    if (name == QLatin1String("AlarmEnabled"))
+        return FForm.FAlarmEnabled;
+    if (name == QLatin1String("AlarmHour"))
+        return FForm.FAlarmHour;
+    if (name == QLatin1String("AlarmMinute"))
+        return FForm.FAlarmMinute;
+    return {};
 }
 
-void RemoteControl::Reset() {
-    call(cli::Command::Reset);
+std::optional<RemoteControl::Refusal> RemoteControl::setProperty(const QString& name,
+                                                                 const QVariant& value) {
+    if (const auto refusal = notStarted())
+        return refusal;
+    using Setting = TfrmMain::TScheduleSetting;
+    Setting setting = Setting::ChimeEnabled;
+    int32_t stored = 0;
+    if (name == QLatin1String("ChimeEnabled") || name == QLatin1String("AlarmEnabled")) {
+        setting =
+            name == QLatin1String("ChimeEnabled") ? Setting::ChimeEnabled : Setting::AlarmEnabled;
+        stored = value.toBool() ? 1 : 0;
+    } else {
+        // The settings dialog's bounds; a script is told rather than clamped.
+        const bool hour = name == QLatin1String("AlarmHour");
+        const int largest = hour ? 23 : 59;
+        stored = value.toInt();
+        if (stored < 0 || stored > largest)
+            return Refusal{
+                remote::kErrorInvalidArgs,
+                QStringLiteral("%1 runs from 0 to %2, not %3").arg(name).arg(largest).arg(stored)};
+        setting = hour ? Setting::AlarmHour : Setting::AlarmMinute;
+    }
+    try {
+        FForm.storeScheduleSetting(setting, stored);
+    } catch (...) {
+        return Refusal{remote::kErrorFailed,
+                       QStringLiteral("%1 was not changed: %2")
+                           .arg(name, describeError(std::current_exception()))};
+    }
+    return std::nullopt;
 }
 
-void RemoteControl::SetTimer(uint seconds) {
-    // Beyond the bounds: refused without a cast that could wrap.
-    const int32_t period = seconds > static_cast<uint>(cli::longestPeriodSeconds())
-                               ? -1
-                               : static_cast<int32_t>(seconds);
-    call(cli::Command::Set, period);
+QString RemoteControl::introspect(const QString& /*path*/) const {
+    QString xml = QStringLiteral("  <interface name=\"%1\">\n").arg(remote::kInterface);
+    for (const TMethodRow& method : kMethods) {
+        const QString arguments = argumentsXml(method.in, "in") + argumentsXml(method.out, "out");
+        xml += arguments.isEmpty() ? QStringLiteral("    <method name=\"%1\"/>\n").arg(method.name)
+                                   : QStringLiteral("    <method name=\"%1\">\n%2    </method>\n")
+                                         .arg(QLatin1String(method.name), arguments);
+    }
+    for (const TSignalRow& signal : kSignals) {
+        const QString arguments = argumentsXml(signal.arguments, nullptr);
+        xml += arguments.isEmpty() ? QStringLiteral("    <signal name=\"%1\"/>\n").arg(signal.name)
+                                   : QStringLiteral("    <signal name=\"%1\">\n%2    </signal>\n")
+                                         .arg(QLatin1String(signal.name), arguments);
+    }
+    for (const TPropertyRow& property : kProperties)
+        xml += QStringLiteral("    <property name=\"%1\" type=\"%2\" access=\"%3\"/>\n")
+                   .arg(QLatin1String(property.name), QLatin1String(property.type),
+                        property.writable ? QStringLiteral("readwrite") : QStringLiteral("read"));
+    return xml + QStringLiteral("  </interface>\n");
 }
 
-void RemoteControl::ToggleTimerWindow() {
-    call(cli::Command::ToggleTimer);
-}
-
-void RemoteControl::ToggleClock() {
-    call(cli::Command::ToggleClock);
-}
-
-void RemoteControl::ShowSettings() {
-    call(cli::Command::Settings);
-}
-
-void RemoteControl::ShowAbout() {
-    call(cli::Command::About);
-}
-
-void RemoteControl::Quit() {
-    call(cli::Command::Quit);
-}
-
-QString RemoteControl::Status(int& remaining_ms, int& period_ms) {
-    remaining_ms = remainingMs();
-    period_ms = periodMs();
-    return running() ? QStringLiteral("running") : QStringLiteral("stopped");
+void RemoteControl::emitSignal(const char* name, const QVariantList& arguments) {
+    if (!FBus.isConnected())
+        return;
+    QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(remote::kObjectPath),
+                                                     QString::fromLatin1(remote::kInterface),
+                                                     QString::fromLatin1(name));
+    signal.setArguments(arguments);
+    FBus.send(signal);
 }
 
 void RemoteControl::announceChanges() {
+    if (!FBus.isConnected())
+        return;
     QVariantMap changed;
-    if (const int now = remainingMs(); now != FLastRemaining) {
-        changed.insert(QStringLiteral("RemainingMs"), now);
-        FLastRemaining = now;
-    }
-    if (const int now = periodMs(); now != FLastPeriod) {
-        changed.insert(QStringLiteral("PeriodMs"), now);
-        FLastPeriod = now;
-    }
-    if (const bool now = running(); now != FLastRunning) {
-        changed.insert(QStringLiteral("Running"), now);
-        FLastRunning = now;
+    for (const TPropertyRow& row : kProperties) {
+        const QString name = QString::fromLatin1(row.name);
+        const QVariant now = propertyValue(name);
+        if (FAnnounced.value(name) == now)
+            continue;
+        changed.insert(name, now);
+        FAnnounced.insert(name, now);
     }
     if (changed.isEmpty())
         return;
-    QDBusMessage signal = QDBusMessage::createSignal(
-        QString::fromLatin1(remote::kObjectPath), QStringLiteral("org.freedesktop.DBus.Properties"),
-        QStringLiteral("PropertiesChanged"));
+    QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(remote::kObjectPath),
+                                                     QString::fromLatin1(kPropertiesInterface),
+                                                     QStringLiteral("PropertiesChanged"));
     signal << QString::fromLatin1(remote::kInterface) << changed << QStringList();
     FBus.send(signal);
 }

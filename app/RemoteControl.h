@@ -1,30 +1,48 @@
 #pragma once
 // Kestrine on the session bus: the interface org.velmor.Kestrine on the
-// object "/" under the application id, through which the command line (or
-// any script, with busctl or gdbus) reaches the running Kestrine. Every
-// method runs the action of the menu item or dialog it names, under the
-// controller's guard, so a command does exactly what the menu does.
+// object /org/velmor/Kestrine, under the name org.velmor.Kestrine (the
+// application id), through which the command line (or any script, with
+// busctl or gdbus) reaches the running Kestrine.
 //
-//   Start(), Stop(), Reset()           the countdown's actions
-//   SetTimer(u seconds)                as OK in "Edit Timer": the new period,
-//                                      and the countdown starts
-//   ToggleTimerWindow(), ToggleClock() the floating windows' actions
-//   ShowSettings(), ShowAbout()        open the dialogs
-//   Quit()                             Exit, with its save
+//   Start(), Stop(), Reset()            the countdown's actions
+//   SetTimer(u seconds)                 as OK in "Edit Timer": the new period,
+//                                       and the countdown starts
+//   ToggleTimerWindow(), ToggleClock()  the floating windows' actions
+//   ShowSettings(), ShowAbout()         open the dialogs
+//   Quit()                              Exit, with its save
 //   Status() -> (s state, i remaining_ms, i period_ms)
-//   properties RemainingMs (i), PeriodMs (i), Running (b), announced with
-//   org.freedesktop.DBus.Properties.PropertiesChanged as they change
+//   properties, read only:  RemainingMs (i), PeriodMs (i), Running (b)
+//   properties, read/write: ChimeEnabled (b), AlarmEnabled (b),
+//                           AlarmHour (i, 0-23), AlarmMinute (i, 0-59),
+//                           saved as OK in the settings dialog saves them
+//   signals Expired(), Chimed(i hour), AlarmRang()
+//   and org.freedesktop.DBus.Properties.PropertiesChanged as properties
+//   change.
 //
+// Every method runs the action of the menu item or dialog it names, under
+// the controller's guard, so a command does exactly what the menu does.
 // Methods that open a modal dialog or end the program answer first and act
 // right after, so a caller is never kept waiting while a dialog is open.
+//
+// The object "/" answers the same methods and properties, for the scripts
+// written when Kestrine served its interface there; signals go out on
+// /org/velmor/Kestrine alone, so that nobody hears one twice.
+//
+// The interface is served (a virtual object, not Qt's exported slots) so
+// that a property write can be refused with a reason, which Qt's own
+// property handling cannot do.
 
 #include "app/CommandLine.h"
+#include "platform/SessionBus.h"
 
 #include <QDBusConnection>
-#include <QDBusContext>
-#include <QObject>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
 #include <QString>
+#include <QTimer>
+#include <QVariant>
 
+#include <functional>
 #include <optional>
 
 class QAction;
@@ -34,7 +52,9 @@ namespace remote {
 
 // Where Kestrine is found on the session bus.
 QString serviceName(); // the application id
-inline constexpr char kObjectPath[] = "/";
+inline constexpr char kObjectPath[] = "/org/velmor/Kestrine";
+// Where Kestrine served its interface before: methods and properties only.
+inline constexpr char kOldObjectPath[] = "/";
 inline constexpr char kInterface[] = "org.velmor.Kestrine";
 
 // Errors a method may answer with.
@@ -44,57 +64,74 @@ inline constexpr char kErrorInvalidArgs[] = "org.freedesktop.DBus.Error.InvalidA
 
 } // namespace remote
 
-class RemoteControl : public QObject, protected QDBusContext {
+class RemoteControl : public QDBusVirtualObject {
     Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.velmor.Kestrine")
-    Q_PROPERTY(int RemainingMs READ remainingMs)
-    Q_PROPERTY(int PeriodMs READ periodMs)
-    Q_PROPERTY(bool Running READ running)
 
 public:
+    // A new connection to the session bus at each call.
+    using Connector = std::function<platform::BusConnection()>;
+
     explicit RemoteControl(TfrmMain& form, QObject* parent = nullptr);
     ~RemoteControl() override;
 
-    // Serves the interface on the bus: the object first, then the name, so
-    // whoever sees the name can call. Returns why it cannot, empty when
-    // served. Call it only while this process holds the single-instance lock.
-    QString publish(const QDBusConnection& bus);
+    // Serves the interface from now on on the bus the connector reaches,
+    // and keeps serving it: it queues for the name behind any program that
+    // holds it and takes it when that one lets go; when the bus goes away
+    // (or there is none yet) it connects anew, first after a second, then
+    // at longer intervals. Returns why commands cannot reach this Kestrine
+    // yet, empty when it holds its name. Call it only while this process
+    // holds the single-instance lock.
+    QString publish(Connector connect);
+    // Whether this Kestrine owns its name on the bus now.
+    bool holdsName() const { return FHoldsName; }
+    // The waits before connecting anew: the first, and the longest (each
+    // next wait doubles).
+    void setRetryDelays(int firstMs, int longestMs);
 
     // Carries out a command in this Kestrine, as the bus methods do; the
     // start-up path uses it for a command given to the copy that starts.
-    // Returns why it could not, empty when done (or queued).
+    // Returns why it could not, nothing when done (or queued).
     struct Refusal {
         const char* name;
         QString text;
     };
     std::optional<Refusal> carryOut(cli::Command command, int32_t periodSeconds = 0);
 
-    int remainingMs() const;
-    int periodMs() const;
-    bool running() const;
+    // QDBusVirtualObject: one call to either object, and their description.
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
+    QString introspect(const QString& path) const override;
 
-public slots:
-    Q_SCRIPTABLE void Start();
-    Q_SCRIPTABLE void Stop();
-    Q_SCRIPTABLE void Reset();
-    Q_SCRIPTABLE void SetTimer(uint seconds);
-    Q_SCRIPTABLE void ToggleTimerWindow();
-    Q_SCRIPTABLE void ToggleClock();
-    Q_SCRIPTABLE void ShowSettings();
-    Q_SCRIPTABLE void ShowAbout();
-    Q_SCRIPTABLE void Quit();
-    Q_SCRIPTABLE QString Status(int& remaining_ms, int& period_ms);
+signals:
+    // Something the owner of the interface may want to tell (the name taken
+    // after a wait, the bus lost or found again): one line.
+    void notice(const QString& text);
+
+private slots:
+    void busLost();
+    void nameAcquired(const QString& name);
+    void nameLost(const QString& name);
 
 private:
-    void call(cli::Command command, int32_t periodSeconds = 0);
+    QString connectNow();
+    void withdraw();
+    void retryLater();
+    QVariant propertyValue(const QString& name) const;
+    std::optional<Refusal> setProperty(const QString& name, const QVariant& value);
+    void handleProperties(const QDBusMessage& message, const QDBusConnection& connection);
     std::optional<Refusal> trigger(QAction* action, bool queued);
+    std::optional<Refusal> notStarted() const;
+    void emitSignal(const char* name, const QVariantList& arguments = {});
     void announceChanges();
 
     TfrmMain& FForm;
-    QDBusConnection FBus;
-    bool FPublished = false;
-    // What the last PropertiesChanged said.
-    int FLastRemaining = 0;
-    int FLastPeriod = 0;
-    bool FLastRunning = false;
+    Connector FConnect;
+    QDBusConnection FBus{QString()};
+    bool FHoldsName = false;
+    bool FWaitingForName = false;
+    QTimer FRetry;
+    int FFirstRetryMs = 1000;
+    int FLongestRetryMs = 30000;
+    int FNextRetryMs = 1000;
+    // What the last PropertiesChanged said, by property.
+    QVariantMap FAnnounced;
 };

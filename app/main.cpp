@@ -9,11 +9,11 @@
 #include "app/uMain.h"
 #include "platform/Autostart.h"
 #include "platform/GraphicalSession.h"
+#include "platform/SessionBus.h"
 #include "platform/SingleInstance.h"
 #include "platform/TerminationSignals.h"
 
 #include <QCoreApplication>
-#include <QDBusConnection>
 #include <QIcon>
 #include <QTextStream>
 #include <QTimer>
@@ -48,7 +48,7 @@ cli::ClientOutcome carryToRunning(const cli::CommandLine& request) {
     return cli::carryToRunning(
         request,
         [] { return platform::probeLockFileInstance(QString::fromLatin1(kInstanceIdentifier)); },
-        [] { return QDBusConnection::sessionBus(); }, out, err);
+        [] { return platform::connectToSessionBus(QStringLiteral("kestrine-command")); }, out, err);
 }
 
 void print(std::FILE* stream, const QString& text) {
@@ -106,7 +106,11 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
 
+    // Qt's own connection to the session bus (tray, accessibility) is made
+    // with the bus the session names, never with one it would autolaunch.
+    platform::SessionBusPin busPin;
     TApplication app(argc, argv);
+    busPin.settle();
     app.setWindowIcon(QIcon(QStringLiteral(":/resources/icons/kestrine.svg")));
 
     // A kill, Ctrl+C in a terminal, a lost terminal and the end of the desktop
@@ -123,9 +127,27 @@ int main(int argc, char** argv) {
                              QCoreApplication::quit();
                      });
 
+    // Reachable from the command line and scripts from the moment the
+    // controller holds the lock, also while start-up waits in an error
+    // report (commands that need a finished start-up say so). Without a
+    // session bus Kestrine runs all the same, and looks for one again later.
+    RemoteControl* remote = nullptr;
+    const auto publish = [&remote](TfrmMain& controller) {
+        remote = new RemoteControl(controller, &controller);
+        QObject::connect(remote, &RemoteControl::notice, [](const QString& text) {
+            std::fprintf(stderr, "kestrine: %s\n", text.toLocal8Bit().constData());
+        });
+        const QString unreachable = remote->publish([connections = 0]() mutable {
+            return platform::connectToSessionBus(
+                QStringLiteral("kestrine-interface-%1").arg(++connections));
+        });
+        if (!unreachable.isEmpty())
+            std::fprintf(stderr, "kestrine: %s; commands cannot reach this Kestrine\n",
+                         unreachable.toLocal8Bit().constData());
+    };
     platform::LockFileInstance unique;
     KestrineDesktop desktop;
-    TfrmMain form(desktop, unique);
+    TfrmMain form(desktop, unique, publish);
     const bool terminatedWhileStarting = startup->requested();
     startup.reset();
 
@@ -169,16 +191,9 @@ int main(int argc, char** argv) {
 
     form.FormShow(&form);
 
-    // Reachable from the command line and scripts only now that it holds the
-    // lock and is up. Without a session bus Kestrine runs all the same.
-    RemoteControl remote(form);
-    const QString unreachable = remote.publish(QDBusConnection::sessionBus());
-    if (!unreachable.isEmpty())
-        std::fprintf(stderr, "kestrine: %s; commands cannot reach this Kestrine\n",
-                     unreachable.toLocal8Bit().constData());
     if (request.command != cli::Command::None) {
-        QTimer::singleShot(0, &remote, [&remote, &request] {
-            if (const auto refusal = remote.carryOut(request.command, request.periodSeconds))
+        QTimer::singleShot(0, remote, [remote, &request] {
+            if (const auto refusal = remote->carryOut(request.command, request.periodSeconds))
                 std::fprintf(stderr, "kestrine: %s\n", refusal->text.toLocal8Bit().constData());
         });
     }

@@ -35,7 +35,8 @@ QIcon iconAt(const char* path, int size) {
 
 } // namespace
 
-TfrmMain::TfrmMain(platform::Desktop& desktop, platform::SingleInstance& unique)
+TfrmMain::TfrmMain(platform::Desktop& desktop, platform::SingleInstance& unique,
+                   const std::function<void(TfrmMain&)>& beforeCreate)
     : QWidget(nullptr), sysTray(desktop.tray()), sysUnique(unique), FDesktop(desktop) {
     frmMain = this;
     // Whatever a handler of Kestrine's forms throws ends in this desktop's
@@ -56,7 +57,10 @@ TfrmMain::TfrmMain(platform::Desktop& desktop, platform::SingleInstance& unique)
     tmrAlarm->start();
     tmrGeneral->start();
     tmrClock->start();
+    if (beforeCreate)
+        beforeCreate(*this);
     guarded([this] { FormCreate(this); });
+    FStartupFinished = true;
 }
 
 TfrmMain::~TfrmMain() {

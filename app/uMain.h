@@ -55,8 +55,11 @@ class TfrmMain : public QWidget {
     Q_OBJECT
 public:
     // Builds the components, makes the single-instance check and, for the
-    // first instance, runs FormCreate.
-    TfrmMain(platform::Desktop& desktop, platform::SingleInstance& unique);
+    // first instance, runs FormCreate. beforeCreate, when given, runs for the
+    // first instance just before FormCreate: what must answer while start-up
+    // may wait in an error report (the session-bus interface) starts there.
+    TfrmMain(platform::Desktop& desktop, platform::SingleInstance& unique,
+             const std::function<void(TfrmMain&)>& beforeCreate = {});
     ~TfrmMain() override;
 
     // False when another Kestrine already runs, or when the single-instance
@@ -65,6 +68,8 @@ public:
     const platform::InstanceCheck& instanceCheck() const { return FInstance; }
     // True once FormClose has completed: the program may end.
     bool closed() const { return FClosed; }
+    // True once FormCreate has run and its error report, if any, is closed.
+    bool startupFinished() const { return FStartupFinished; }
     // The countdown runs: its timer is armed, or a firing is under way (its
     // timer is off while the outputs run) and no Stop came during it.
     bool countdownRunning() const;
@@ -111,6 +116,14 @@ public:
     // the new period, which is loaded as the remaining time, and the
     // countdown starts. A period set from the command line comes here too.
     void setTimerPeriod(int hours, int minutes, int seconds);
+
+    // The alarm's and the chime's settings that live in memory, changed one
+    // at a time from outside the settings dialog (the session bus), and
+    // saved as OK in the dialog saves them: the key is written, the day is
+    // recorded afresh, the file is saved, then memory takes the value. A
+    // save that fails throws and leaves memory as it was.
+    enum class TScheduleSetting { ChimeEnabled, AlarmEnabled, AlarmHour, AlarmMinute };
+    void storeScheduleSetting(TScheduleSetting setting, int32_t value);
 
     // The countdown's remaining time into the timer window.
     void UpdateTimerDisplay();
@@ -206,6 +219,13 @@ signals:
     // The countdown's remaining time, period or running state may have
     // changed (each tick, Start, Stop, Reset, a new period).
     void countdownChanged();
+    // The countdown ran out (once a firing), the hourly chime struck, the
+    // daily alarm rang: raised as each begins its outputs.
+    void expired();
+    void chimed(int hour);
+    void alarmRang();
+    // The alarm's and the chime's settings in memory were taken anew.
+    void scheduleSettingsChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -227,6 +247,17 @@ private:
     void FreeFloatingWindows();
     // The countdown's start-up step.
     void TimerStartupStep(TBigIniFile& ini);
+    // What OK in the settings dialog does once the settings are written to
+    // ini: the day recorded afresh, the file saved, the alarm's and the
+    // chime's settings taken into memory.
+    struct TScheduleSettings {
+        bool alarmEnabled;
+        bool chimeEnabled;
+        int32_t alarmHour;
+        int32_t alarmMinute;
+        bool notifiersEnabled;
+    };
+    void takeScheduleSettings(TBigIniFile& ini, const TScheduleSettings& taken);
 
     platform::Desktop& FDesktop;
     platform::InstanceCheck FInstance;
@@ -241,6 +272,7 @@ private:
     void menuAboutToHide();
     QPointer<QDialog> FOpenDialog;
     bool FClosed = false;
+    bool FStartupFinished = false;
     // A countdown firing is running its outputs; a Stop during it stays a Stop.
     bool FFiring = false;
     bool FStoppedWhileFiring = false;

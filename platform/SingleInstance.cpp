@@ -56,9 +56,9 @@ InstanceCheck failed(const QString& error) {
 constexpr int kPatienceSteps = 10;
 constexpr int kStepMs = 100;
 
-// The name of a running process's program, as the lock file records it; empty
-// when it cannot be read (another user's process).
-QString programName(pid_t pid) {
+} // namespace
+
+QString programOf(qint64 pid) {
     const QByteArray link = "/proc/" + QByteArray::number(pid) + "/exe";
     char target[PATH_MAX];
     const ssize_t length = ::readlink(link.constData(), target, sizeof target);
@@ -72,14 +72,16 @@ QString programName(pid_t pid) {
     return QFileInfo(path).fileName();
 }
 
+namespace {
+
 enum class Holder { Unreadable, Gone, Running };
 
 // Who holds a lock, from what the lock file says: its process id, program,
-// host name, machine and boot, one a line.
-Holder holderOf(const QByteArray& content) {
+// host name, machine and boot, one a line. The process id goes to pid.
+Holder holderOf(const QByteArray& content, qint64& pid) {
     const QList<QByteArray> lines = content.split('\n');
     bool ok = false;
-    const qint64 pid = lines.constFirst().toLongLong(&ok);
+    pid = lines.constFirst().toLongLong(&ok);
     if (!ok || pid <= 0 || pid > INT_MAX || lines.size() < 3)
         return Holder::Unreadable;
     const QByteArray program = lines.value(1);
@@ -97,7 +99,7 @@ Holder holderOf(const QByteArray& content) {
     if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
         return Holder::Gone;
     // The process id of a crashed copy, taken over by another program.
-    const QString running = programName(static_cast<pid_t>(pid));
+    const QString running = programOf(pid);
     if (!running.isEmpty() && !program.isEmpty() && running != QString::fromUtf8(program))
         return Holder::Gone;
     return Holder::Running;
@@ -160,9 +162,10 @@ InstanceCheck probeLockFileInstance(const QString& identifier) {
             return failed(QStringLiteral("cannot read the instance lock %1: %2")
                               .arg(lock.path, file.errorString()));
         }
-        switch (holderOf(file.read(4096))) {
+        qint64 pid = 0;
+        switch (holderOf(file.read(4096), pid)) {
         case Holder::Running:
-            return {InstanceCheck::AnotherRunning, {}};
+            return {InstanceCheck::AnotherRunning, {}, pid};
         case Holder::Gone:
             return {InstanceCheck::First, {}};
         case Holder::Unreadable:
@@ -206,7 +209,7 @@ InstanceCheck LockFileInstance::registerInstance(const QString& identifier) {
         qint64 pid = 0;
         QString host, application;
         if (lock->getLockInfo(&pid, &host, &application))
-            return {InstanceCheck::AnotherRunning, {}};
+            return {InstanceCheck::AnotherRunning, {}, pid};
 
         struct stat st {};
         if (::lstat(QFile::encodeName(FPath).constData(), &st) != 0)

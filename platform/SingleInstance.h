@@ -19,6 +19,9 @@ struct InstanceCheck {
     };
     Outcome outcome = Failed;
     QString error; // one line, for Failed only
+    // AnotherRunning: the process that holds it, as its lock records it (0
+    // when the lock does not say).
+    qint64 pid = 0;
 };
 
 class SingleInstance {
@@ -54,6 +57,10 @@ LockFolder lockFilePath(const QString& identifier);
 // LockFileInstance does: by the process id, program name and boot written in
 // it; a file that stays empty for a second holds nothing.
 InstanceCheck probeLockFileInstance(const QString& identifier);
+
+// The file name of the program a running process of this user runs; empty
+// when it cannot be read.
+QString programOf(qint64 pid);
 
 // A lock file named after the identifier in this user's lock folder (see
 // chooseLockFolder; $XDG_RUNTIME_DIR, else the temporary folder). The lock

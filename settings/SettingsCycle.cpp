@@ -1,6 +1,8 @@
 // The controller's side of the settings dialog: load the dialog from the
 // settings file, run it, and after OK store it, take the settings the
-// controller keeps in memory and record the day afresh.
+// controller keeps in memory and record the day afresh. A change of the
+// alarm's or the chime's settings from the session bus is stored the same
+// way.
 
 #include "app/IniText.h"
 #include "app/uMain.h"
@@ -123,20 +125,54 @@ void TfrmMain::actApplicationSettingsExecute(QObject* /*Sender*/) {
             if (s.control == ui.chkChimeNotifier)
                 FChimeNotifier = ui.chkChimeNotifier->isChecked();
         }
-        FLastDay = cfg::dialog::LastDayAfterOk;
-        ini.WriteInteger(cfg::sGeneral, cfg::kLastDay, cfg::dialog::LastDayAfterOk);
-        // On disk before the day is recorded through an engine object of its own.
-        ini.UpdateFile();
-
-        FAlarmEnabled = ui.chkAlarm->isChecked();
-        FChimeEnabled = ui.chkChime->isChecked();
-        FAlarmHour = ui.seAlarmHour->value();
-        FAlarmMinute = ui.seAlarmMinute->value();
-        FNotifiersEnabled = ui.chkNotifiers->isChecked();
-        FAlarmFiredSecond = -1;
-        // With FLastDay at -1 this always records today.
-        tmrGeneralTimer(this);
+        takeScheduleSettings(ini, {ui.chkAlarm->isChecked(), ui.chkChime->isChecked(),
+                                   ui.seAlarmHour->value(), ui.seAlarmMinute->value(),
+                                   ui.chkNotifiers->isChecked()});
     }
     dlg.reset();
     UpdateTimerDisplay();
+}
+
+void TfrmMain::takeScheduleSettings(TBigIniFile& ini, const TScheduleSettings& taken) {
+    FLastDay = cfg::dialog::LastDayAfterOk;
+    ini.WriteInteger(cfg::sGeneral, cfg::kLastDay, cfg::dialog::LastDayAfterOk);
+    // On disk before the day is recorded through an engine object of its own.
+    ini.UpdateFile();
+
+    FAlarmEnabled = taken.alarmEnabled;
+    FChimeEnabled = taken.chimeEnabled;
+    FAlarmHour = taken.alarmHour;
+    FAlarmMinute = taken.alarmMinute;
+    FNotifiersEnabled = taken.notifiersEnabled;
+    FAlarmFiredSecond = -1;
+    emit scheduleSettingsChanged();
+    // With FLastDay at -1 this always records today.
+    tmrGeneralTimer(this);
+}
+
+void TfrmMain::storeScheduleSetting(TScheduleSetting setting, int32_t value) {
+    using namespace cfg;
+    TBigIniFile ini(Options.ConfigFile);
+    TScheduleSettings taken{FAlarmEnabled, FChimeEnabled, FAlarmHour, FAlarmMinute,
+                            FNotifiersEnabled};
+    // Each written by the same writer as the dialog's control writes it.
+    switch (setting) {
+    case TScheduleSetting::ChimeEnabled:
+        taken.chimeEnabled = value != 0;
+        ini.WriteBool(sChime, kEnabled, taken.chimeEnabled);
+        break;
+    case TScheduleSetting::AlarmEnabled:
+        taken.alarmEnabled = value != 0;
+        ini.WriteBool(sAlarm, kEnabled, taken.alarmEnabled);
+        break;
+    case TScheduleSetting::AlarmHour:
+        taken.alarmHour = value;
+        ini.WriteInteger(sAlarm, kHour, value);
+        break;
+    case TScheduleSetting::AlarmMinute:
+        taken.alarmMinute = value;
+        ini.WriteInteger(sAlarm, kMinute, value);
+        break;
+    }
+    takeScheduleSettings(ini, taken);
 }

@@ -23,6 +23,7 @@ void TfrmMain::tmrAlarmTimer(QObject* /*Sender*/) {
 
     const TTimerOffWhileWorking off(*tmrAlarm);
     FAlarmFiredSecond = FDesktop.now().time().second();
+    emit alarmRang();
 
     // Read afresh at every alarm. An empty title means no window, an empty
     // message no balloon; where they fill them, a missing key reads "Alarm!".

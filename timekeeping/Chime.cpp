@@ -21,6 +21,7 @@ void TfrmMain::tmrChimeTimer(QObject* /*Sender*/) {
 
     const TTimerOffWhileWorking off(*tmrChime);
     FChimeLastHour = hour;
+    emit chimed(hour);
     const QString hourText = QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0'));
 
     // Read afresh at every chime, so a changed sound or file counts at once.

@@ -73,6 +73,7 @@ void TfrmMain::tmrMainTimer(QObject* /*Sender*/) {
     FFiring = true;
     FStoppedWhileFiring = false;
     emit countdownChanged();
+    emit expired();
     // The next period counts from the moment this tick was due, plus the
     // time its outputs take.
     const int64_t firingBegan = FDesktop.monotonicMs();

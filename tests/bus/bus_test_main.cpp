@@ -1,55 +1,50 @@
 // Entry point of the bus tests: a pinned zone and locale, the offscreen
 // platform, one application object, and a private session bus that knows no
 // services of the machine's own, started before anything connects to it.
+//
+// Started as "bus_tests --hold-name NAME", the program is instead another
+// program of the same user on that bus: it takes NAME, says "held" on its
+// standard output and keeps it until its standard input closes.
 #include "app/TApplication.h"
+#include "bus/PrivateBus.h"
 #include "support/TestEnvironment.h"
 
-#include <QFile>
-#include <QLocale>
-#include <QProcess>
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
+#include <cstring>
+#include <unistd.h>
 
 namespace {
 
-bool startPrivateBus(QProcess& daemon, const QTemporaryDir& dir) {
-    const QString config = dir.filePath("bus.conf");
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(QStringLiteral(
-                   "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration "
-                   "1.0//EN\"\n \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                   "<busconfig>\n  <type>session</type>\n  <listen>unix:dir=%1</listen>\n"
-                   "  <auth>EXTERNAL</auth>\n  <policy context=\"default\">\n"
-                   "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
-                   "    <allow eavesdrop=\"true\"/>\n    <allow own=\"*\"/>\n  </policy>\n"
-                   "</busconfig>\n")
-                   .arg(dir.path())
-                   .toUtf8());
-    file.close();
-    daemon.setProcessChannelMode(QProcess::SeparateChannels);
-    daemon.start(QStringLiteral("dbus-daemon"),
-                 {"--config-file=" + config, "--nofork", "--print-address=1"});
-    if (!daemon.waitForStarted(10000))
-        return false;
-    while (!daemon.canReadLine())
-        if (!daemon.waitForReadyRead(10000))
-            return false;
-    const QByteArray address = daemon.readLine().trimmed();
-    if (address.isEmpty())
-        return false;
-    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
-    return true;
+int holdName(int argc, char** argv, const char* name) {
+    QCoreApplication app(argc, argv);
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.registerService(QString::fromUtf8(name))) {
+        std::fprintf(stderr, "bus_tests: cannot take %s\n", name);
+        return 1;
+    }
+    std::printf("held\n");
+    std::fflush(stdout);
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&app] {
+        char buffer[64];
+        if (::read(STDIN_FILENO, buffer, sizeof buffer) <= 0)
+            app.quit();
+    });
+    return app.exec();
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--hold-name") == 0)
+        return holdName(argc, argv, argv[2]);
+
     testing_support::pinTestEnvironment();
     TApplication app(argc, argv);
     testing_support::pinTestLocale();
@@ -59,14 +54,13 @@ int main(int argc, char** argv) {
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
     QTemporaryDir dir;
-    QProcess daemon;
-    if (!dir.isValid() || !startPrivateBus(daemon, dir)) {
+    testing_support::PrivateBus bus;
+    if (!dir.isValid() ||
+        !bus.start(QStringLiteral("unix:dir=") + dir.path(), dir.filePath("bus.conf"))) {
         std::fprintf(stderr, "bus_tests: cannot start a private dbus-daemon: %s\n",
-                     qPrintable(daemon.errorString()));
+                     qPrintable(bus.error()));
         return 1;
     }
-    const int status = RUN_ALL_TESTS();
-    daemon.terminate();
-    daemon.waitForFinished(5000);
-    return status;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
+    return RUN_ALL_TESTS();
 }

@@ -5,7 +5,6 @@
 #include "app/CommandLine.h"
 #include "app/RemoteClient.h"
 
-#include <QDBusConnection>
 #include <QTextStream>
 #include <gtest/gtest.h>
 
@@ -276,13 +275,14 @@ TEST(CommandLine, WithoutAReachableKestrine) {
          "",
          "kestrine: cannot use /x for the instance lock\n"},
         {"--start",
-         {InstanceCheck::AnotherRunning, {}},
+         {InstanceCheck::AnotherRunning, {}, 4242},
          false,
          cli::Failed,
          "",
-         "kestrine: no session bus, so the running Kestrine cannot be reached"},
+         "kestrine: no session bus, so the running Kestrine cannot be reached (Failed to "
+         "connect to socket /nonexistent/kestrine-bus"},
         {"--status",
-         {InstanceCheck::AnotherRunning, {}},
+         {InstanceCheck::AnotherRunning, {}, 4242},
          false,
          cli::Failed,
          "",
@@ -299,7 +299,7 @@ TEST(CommandLine, WithoutAReachableKestrine) {
             request, [&c] { return c.check; },
             [&busAsked] {
                 ++busAsked;
-                return QDBusConnection::connectToBus(
+                return platform::connectToBusAt(
                     QStringLiteral("unix:path=/nonexistent/kestrine-bus"),
                     QStringLiteral("kestrine-test-no-bus"));
             },
