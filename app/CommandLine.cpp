@@ -226,10 +226,10 @@ Period parsePeriod(const QString& given) {
                                                "1h 30m"));
     if (numbers.match(text).hasMatch()) {
         static const QRegularExpression bareNumber(QStringLiteral("^[0-9]+$"));
-        if (bareNumber.match(text).hasMatch()) {
-            const QString shown = echoed(text);
-            return badPeriod(given, QStringLiteral("give a unit: %1s, %1m or %1h").arg(shown));
-        }
+        if (bareNumber.match(text).hasMatch())
+            return badPeriod(given, text.size() <= 9
+                                        ? QStringLiteral("give a unit: %1s, %1m or %1h").arg(text)
+                                        : QStringLiteral("give the number a unit: s, m or h"));
         if (unitless.match(text).hasMatch())
             return badPeriod(given, QStringLiteral("give each number its unit right after it, "
                                                    "h, m or s, as in 1h30m"));

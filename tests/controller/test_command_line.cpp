@@ -144,6 +144,7 @@ TEST(CommandLine, TakesPeriodsWithinTheSetTimerDialogsBounds) {
         {"1h30", -1, "give each number its unit right after it, h, m or s, as in 1h30m"},
         {"1 h", -1, "write each unit right after its number, as in 1h 30m"},
         {"90", -1, "give a unit: 90s, 90m or 90h"},
+        {"0000000090", -1, "give the number a unit: s, m or h"},
         {"25 m", -1, "write each unit right after its number"},
         {"1h 30 m", -1, "write each unit right after its number"},
         {"-5", -1, "cannot be negative"},
