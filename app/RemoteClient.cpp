@@ -14,6 +14,8 @@ namespace cli {
 namespace {
 
 constexpr int kStepMs = 50;
+// How long another program's hold on the name is given to end.
+constexpr int kStrangerMs = 1000;
 
 // Waits until done() holds, or ms have passed; events keep being handled.
 bool waitUntil(const std::function<bool()>& done, int ms) {
@@ -120,6 +122,9 @@ ClientOutcome carryToRunning(const CommandLine& request, const InstanceProbe& pr
     const QString name = remote::serviceName();
     QString kestrine; // the owner's unique name, once it is Kestrine
     qint64 stranger = 0;
+    // A Kestrine that is ending lets go of its name within moments of its
+    // lock; another program that holds it does not.
+    QElapsedTimer strangerSeen;
     bool ended = false;
     waitUntil(
         [&] {
@@ -131,12 +136,19 @@ ClientOutcome carryToRunning(const CommandLine& request, const InstanceProbe& pr
                     return true;
                 }
                 stranger = pid.isValid() ? qint64(pid.value()) : -1;
+                if (!strangerSeen.isValid())
+                    strangerSeen.start();
+                else if (strangerSeen.elapsed() >= kStrangerMs)
+                    return true;
             }
             const qint64 holder = check.pid;
             check = probe();
             ended = check.outcome != platform::InstanceCheck::AnotherRunning;
-            if (!ended && check.pid != holder)
-                stranger = 0; // another Kestrine holds the lock now: look afresh
+            if (!ended && check.pid != holder) {
+                // Another Kestrine holds the lock now: look afresh.
+                stranger = 0;
+                strangerSeen.invalidate();
+            }
             return ended;
         },
         waits.forNameMs);

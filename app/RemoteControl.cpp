@@ -221,6 +221,10 @@ void RemoteControl::withdraw() {
     for (const char* path : {remote::kObjectPath, remote::kOldObjectPath})
         FBus.unregisterObject(QString::fromLatin1(path));
     FHoldsName = FWaitingForName = false;
+    // The connection was this interface's own.
+    const QString name = FBus.name();
+    FBus = QDBusConnection(QString());
+    QDBusConnection::disconnectFromBus(name);
 }
 
 void RemoteControl::retryLater() {

@@ -68,7 +68,8 @@ class RemoteControl : public QDBusVirtualObject {
     Q_OBJECT
 
 public:
-    // A new connection to the session bus at each call.
+    // A new connection to the session bus, under a name of its own, at each
+    // call; the interface closes it when it is done with it.
     using Connector = std::function<platform::BusConnection()>;
 
     explicit RemoteControl(TfrmMain& form, QObject* parent = nullptr);
