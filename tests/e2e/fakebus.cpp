@@ -9,7 +9,9 @@
 //                           SERVICE exports (com.canonical.dbusmenu) and exits;
 //   --menu-click=SERVICE --id=N
 //                           clicks entry N of that menu, as a tray host does
-//                           when the user chooses it, and exits.
+//                           when the user chooses it, and exits;
+//   --own=NAME              holds NAME on the bus, as another program of the
+//                           user might, and answers nothing there.
 //
 // Everything the services receive is written to standard output, one event a
 // line, fields separated by tabs; backslash, tab and line feed inside a field
@@ -226,6 +228,7 @@ int main(int argc, char** argv) {
     QString menuOf;
     QString clickOf;
     int clickId = -1;
+    QStringList owned;
     for (const QString& arg : app.arguments().mid(1)) {
         if (arg == "--watcher")
             watcher = true;
@@ -237,6 +240,8 @@ int main(int argc, char** argv) {
             clickOf = arg.section('=', 1);
         else if (arg.startsWith("--id="))
             clickId = arg.section('=', 1).toInt();
+        else if (arg.startsWith("--own="))
+            owned << arg.section('=', 1);
         else {
             std::fprintf(stderr, "fakebus: unknown argument %s\n", qPrintable(arg));
             return 2;
@@ -275,6 +280,11 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    for (const QString& name : owned)
+        if (!bus.registerService(name)) {
+            std::fprintf(stderr, "fakebus: cannot own %s\n", qPrintable(name));
+            return 1;
+        }
     logEvent({"ready"});
     return app.exec();
 }
