@@ -204,10 +204,17 @@ QString RemoteControl::connectNow() {
 
 void RemoteControl::withdraw() {
     FRetry.stop();
-    if (!FBus.isConnected()) {
-        FHoldsName = FWaitingForName = false;
-        return;
-    }
+    FHoldsName = FWaitingForName = false;
+    if (FBus.isConnected())
+        leaveBus();
+    // The connection was this interface's own.
+    const QString name = FBus.name();
+    FBus = QDBusConnection(QString());
+    if (!name.isEmpty())
+        QDBusConnection::disconnectFromBus(name);
+}
+
+void RemoteControl::leaveBus() {
     const QString daemon = QStringLiteral("org.freedesktop.DBus");
     FBus.disconnect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"),
                     QStringLiteral("org.freedesktop.DBus.Local"), QStringLiteral("Disconnected"),
@@ -220,11 +227,6 @@ void RemoteControl::withdraw() {
     FBus.interface()->unregisterService(remote::serviceName());
     for (const char* path : {remote::kObjectPath, remote::kOldObjectPath})
         FBus.unregisterObject(QString::fromLatin1(path));
-    FHoldsName = FWaitingForName = false;
-    // The connection was this interface's own.
-    const QString name = FBus.name();
-    FBus = QDBusConnection(QString());
-    QDBusConnection::disconnectFromBus(name);
 }
 
 void RemoteControl::retryLater() {
@@ -235,10 +237,7 @@ void RemoteControl::retryLater() {
 }
 
 void RemoteControl::busLost() {
-    const QString name = FBus.name();
-    FBus = QDBusConnection(QString());
-    FHoldsName = FWaitingForName = false;
-    QDBusConnection::disconnectFromBus(name);
+    withdraw();
     emit notice(QStringLiteral("the session bus went away; commands cannot reach this Kestrine "
                                "until it is back"));
     retryLater();

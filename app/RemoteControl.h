@@ -114,7 +114,10 @@ private slots:
 
 private:
     QString connectNow();
+    // Leaves the bus connection: unregistered, out of the name's line, and
+    // the connection closed.
     void withdraw();
+    void leaveBus();
     void retryLater();
     QVariant propertyValue(const QString& name) const;
     std::optional<Refusal> setProperty(const QString& name, const QVariant& value);
