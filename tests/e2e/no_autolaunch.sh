@@ -31,7 +31,7 @@ autolaunched() {
         pid=${pid%/environ}
         name=$(cat "/proc/$pid/comm" 2>/dev/null) || continue
         [[ $name == dbus-daemon || $name == dbus-launch ]] || continue
-        tr '\0' '\n' <"$environ" 2>/dev/null | grep -qx "DISPLAY=$DISPLAY" && echo "$pid $name"
+        { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -qx "DISPLAY=$DISPLAY" && echo "$pid $name"
     done
 }
 
