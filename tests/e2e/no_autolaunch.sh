@@ -22,16 +22,19 @@ kestrine() {
     e2e_log "kestrine $* -> $KSTATUS${KOUT:+, out: $KOUT}${KERR:+, err: ${KERR%%$'\n'*}}"
 }
 
-# Bus daemons and their launchers that run on this journey's display: an
-# autolaunched bus inherits DISPLAY from whoever autolaunched it.
+# Bus daemons and their launchers started from this journey's world: an
+# autolaunched bus inherits the environment of whoever autolaunched it, so
+# it carries this journey's private HOME (no other journey's) and display.
 autolaunched() {
-    local environ pid name
+    local environ pid name vars
     for environ in /proc/[0-9]*/environ; do
         pid=${environ#/proc/}
         pid=${pid%/environ}
         name=$(cat "/proc/$pid/comm" 2>/dev/null) || continue
         [[ $name == dbus-daemon || $name == dbus-launch ]] || continue
-        { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -qx "DISPLAY=$DISPLAY" && echo "$pid $name"
+        vars=$({ tr '\0' '\n' <"$environ"; } 2>/dev/null) || continue
+        grep -qx "HOME=$HOME" <<<"$vars" && grep -qx "DISPLAY=$DISPLAY" <<<"$vars" &&
+            echo "$pid $name"
     done
 }
 
@@ -39,7 +42,7 @@ expect_no_bus_started() {
     local found
     found=$(autolaunched)
     if [[ -n $found ]]; then
-        # Not ours to keep: stop what was started behind the journey's back.
+        # Started from this journey's world, behind its back: stop it.
         kill $(awk '{print $1}' <<<"$found") 2>/dev/null
         e2e_fail "a bus daemon was started on $DISPLAY: $found"
     fi
