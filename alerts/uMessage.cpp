@@ -17,6 +17,7 @@
 #include <QShowEvent>
 #include <QSvgRenderer>
 #include <QTextLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -206,6 +207,10 @@ TfrmDLGWarning::TfrmDLGWarning(QWidget* AOwner)
     // In front, but the keyboard stays with the program the user is typing
     // in: an Enter or a Space meant for it must not close the alert unread.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // Compositors that give every new window the keyboard (sway) leave one
+    // alone that says it takes none; the first click on the alert lifts that
+    // (see eventFilter), so a click on Close still closes it.
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     setFixedSize(kWidth, kPicturePanel + kBelowTexts);
     setModal(false);
 
@@ -302,8 +307,25 @@ void TfrmDLGWarning::FormClose(QObject* Sender, TCloseAction& CloseAction) {
 }
 
 void TfrmDLGWarning::showEvent(QShowEvent* event) {
+    // The window's presses come here before its controls see them.
+    if (QWindow* w = windowHandle(); w && !FWatchingPresses) {
+        w->installEventFilter(this);
+        FWatchingPresses = true;
+    }
     QDialog::showEvent(event);
     FormShow(this);
+}
+
+bool TfrmDLGWarning::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::MouseButtonPress &&
+        windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus)) {
+        // The user reached for the alert: from now on it takes the keyboard
+        // like any window, and this click gives it.
+        overrideWindowFlags(windowFlags() & ~Qt::WindowDoesNotAcceptFocus);
+        windowHandle()->setFlags(windowFlags());
+        activateWindow();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmDLGWarning::closeEvent(QCloseEvent* event) {

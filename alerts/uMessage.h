@@ -51,12 +51,14 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend void ShowAlert(const QString&, const QString&);
     friend void updateAlertStack();
 
     bool FClosing = false;
+    bool FWatchingPresses = false;
     QString FTitle;
     QString FMessage;
     int FRepeats = 0;

@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -117,8 +119,14 @@ TEST_F(AlertTest, ClickedAlertGivesCloseTheKeyboard) {
     editor.activateWindow();
     settle();
     ASSERT_EQ(QApplication::activeWindow(), &editor);
-    a->activateWindow();
+    // It asks the window manager not to be given the keyboard, until the
+    // user clicks it: then it takes it.
+    EXPECT_TRUE(a->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    QTest::mouseClick(a->windowHandle(), Qt::LeftButton, {},
+                      a->ui->lblMessage->mapTo(a, QPoint(5, 5)));
     settle();
+    EXPECT_FALSE(a->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    EXPECT_FALSE(a->windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
     EXPECT_EQ(QApplication::activeWindow(), a);
     EXPECT_EQ(QApplication::focusWidget(), closeButton(a));
 }

@@ -13,7 +13,9 @@
 #include <QDialogButtonBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 
@@ -323,7 +325,8 @@ TEST_F(SetTimerTest, OneDialogAtATimeAndTheTrayKeepsWorking) {
     ASSERT_NE(earlier, nullptr);
     setTimer([&](TfrmDLGTimer& dlg) {
         EXPECT_EQ(form->openDialog(), &dlg);
-        earlier->activateWindow();
+        // The user clicks the alert: it takes the keyboard from the dialog.
+        QTest::mouseClick(earlier->windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
         QCoreApplication::processEvents();
         ASSERT_EQ(QApplication::activeWindow(), earlier);
 
