@@ -1,6 +1,7 @@
 #include "windows/TFloatingWindow.h"
 
 #include "platform/Desktop.h"
+#include "platform/WindowStates.h"
 #include "settings/uBigIni.h"
 #include "settings/uSettingsFile.h"
 
@@ -9,8 +10,10 @@
 #include <QCursor>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QShowEvent>
 #include <QToolButton>
 
 #include <algorithm>
@@ -27,18 +30,51 @@ namespace {
 // inside is applied as it stands, on screen or not.
 constexpr int64_t kFarthestPosition = QWIDGETSIZE_MAX;
 
+// Room left between a window and the other one it was moved below.
+constexpr int kStackGap = 4;
+
 int toWindowCoordinate(int64_t v) {
     return static_cast<int>(std::clamp<int64_t>(v, -kFarthestPosition, kFarthestPosition));
+}
+
+QList<TFloatingWindow*>& registry() {
+    static QList<TFloatingWindow*> windows;
+    return windows;
+}
+
+// Whether the settings hold an integer under the key (ReadInteger answers
+// its default otherwise, whichever default it is given).
+bool stored(TBigIniFile& ini, const char* section, const char* key) {
+    return ini.ReadInteger(section, key, 0) == ini.ReadInteger(section, key, 1);
 }
 
 } // namespace
 
 TFloatingWindow::TFloatingWindow(QWidget* AOwner, platform::Desktop& desktop, const char* section,
                                  const char* toggleAction)
-    : QWidget(AOwner), FDesktop(desktop), FSection(section), FToggleAction(toggleAction) {
-    // With a parent a plain QWidget would be a child; these flags keep it a
-    // borderless top-level window that stays above every other window.
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    : QWidget(nullptr), FDesktop(desktop), FOwner(AOwner), FSection(section),
+      FToggleAction(toggleAction) {
+    // Taking no focus, the window never takes the keyboard when it is shown
+    // either. (Asking to be shown without activation on top of that would
+    // make KWin flag it as demanding attention.)
+    setWindowFlags(floatingWindowFlags());
+    registry() << this;
+}
+
+TFloatingWindow::~TFloatingWindow() {
+    registry().removeAll(this);
+}
+
+Qt::WindowFlags TFloatingWindow::floatingWindowFlags() {
+    // A window of its own with no parent (a Qt::Tool window would be made
+    // transient for the hidden controller), borderless, above the others,
+    // and never given the keyboard.
+    return Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+           Qt::WindowDoesNotAcceptFocus;
+}
+
+QList<TFloatingWindow*> TFloatingWindow::floatingWindows() {
+    return registry();
 }
 
 QFont TFloatingWindow::digitsFont(int pixelSize) {
@@ -61,8 +97,7 @@ QFont TFloatingWindow::digitsFont(int pixelSize) {
 }
 
 QAction* TFloatingWindow::ownerAction(const QString& name) const {
-    return parentWidget() ? parentWidget()->findChild<QAction*>(name, Qt::FindDirectChildrenOnly)
-                          : nullptr;
+    return FOwner ? FOwner->findChild<QAction*>(name, Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 void TFloatingWindow::bindToolButtons(const TImageList& images) {
@@ -103,13 +138,23 @@ void TFloatingWindow::offerMenu(std::initializer_list<QWidget*> widgets) {
         w->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(w, &QWidget::customContextMenuRequested, this, [this] {
             runGuarded([this] {
-                if (auto* menu = parentWidget()
-                                     ? parentWidget()->findChild<QMenu*>(QStringLiteral("popMain"))
-                                     : nullptr)
+                if (auto* menu =
+                        FOwner ? FOwner->findChild<QMenu*>(QStringLiteral("popMain")) : nullptr)
                     menu->popup(QCursor::pos());
             });
         });
     }
+}
+
+void TFloatingWindow::followReadingDirection(QWidget* toolBar) {
+    const Qt::LayoutDirection direction = QLocale().textDirection();
+    setLayoutDirection(direction);
+    if (direction != Qt::RightToLeft)
+        return;
+    // The form places its buttons from the left edge; Qt mirrors layouts,
+    // not places, so the mirror image is made here.
+    for (QWidget* w : toolBar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        w->move(toolBar->width() - w->x() - w->width(), w->y());
 }
 
 void TFloatingWindow::watchTimeDisplay(QLabel* label) {
@@ -157,6 +202,18 @@ void TFloatingWindow::showOnTop() {
     raise();
 }
 
+void TFloatingWindow::showEvent(QShowEvent* event) {
+    // Asked for at every show: a window manager forgets the states of a
+    // window it has unmapped. A utility window, which no window manager
+    // hides while Kestrine is inactive and tiling ones float.
+    if (!event->spontaneous()) {
+        platform::requestUtilityWindowType(*this);
+        platform::requestWindowStates(
+            *this, {platform::WindowState::SkipTaskbar, platform::WindowState::SkipPager});
+    }
+    QWidget::showEvent(event);
+}
+
 void TFloatingWindow::placeFrom(TBigIniFile& ini) {
     const QSize screen = FDesktop.primaryScreenSize();
     const int top = ini.ReadInteger(FSection, cfg::kTop, screen.height() / 2);
@@ -166,8 +223,11 @@ void TFloatingWindow::placeFrom(TBigIniFile& ini) {
     // A place is applied as stored, on screen or partly off it; but a window
     // wholly off every screen (a screen unplugged, a hand-edited file) could
     // never be brought back, so it comes where a first start puts it.
-    if (onSomeScreen())
+    if (onSomeScreen()) {
+        if (!stored(ini, FSection, cfg::kTop) && !stored(ini, FSection, cfg::kLeft))
+            keepClearOfTheOtherWindow();
         return;
+    }
     if (!FToldOffScreen) {
         std::fprintf(stderr,
                      "kestrine: the %s window's place (%d, %d) is off every screen; it is shown "
@@ -177,6 +237,25 @@ void TFloatingWindow::placeFrom(TBigIniFile& ini) {
     }
     setWindowTop(screen.height() / 2);
     setWindowLeft(screen.width() / 2);
+    keepClearOfTheOtherWindow();
+}
+
+void TFloatingWindow::keepClearOfTheOtherWindow() {
+    const QRect mine(windowLeft(), windowTop(), toDevice(width()), toDevice(height()));
+    for (const TFloatingWindow* other : registry()) {
+        if (other == this || !other->isVisible())
+            continue;
+        const QRect theirs(other->windowLeft(), other->windowTop(), toDevice(other->width()),
+                           toDevice(other->height()));
+        if (!theirs.intersects(mine))
+            continue;
+        const int gap = toDevice(kStackGap);
+        const int below = theirs.bottom() + 1 + gap;
+        const int above = theirs.top() - gap - mine.height();
+        const bool belowFits = below + mine.height() <= FDesktop.primaryScreenSize().height();
+        setWindowTop(belowFits || above < 0 ? below : above);
+        return;
+    }
 }
 
 bool TFloatingWindow::onSomeScreen() const {

@@ -4,10 +4,20 @@
 // actions; the controller's menu on a right click; the drag with the left
 // button on the window's time display; and its place, read from and written
 // to the window's own settings section and the position file.
+//
+// Each is a top-level window of its own, not a child of the hidden
+// controller, so that window managers keep it shown whichever program is
+// active (KWin hides the utility windows of an inactive program's hidden
+// window) and a Kestrine dialog does not block it: it can be dragged out of
+// the dialog's way. It never takes the keyboard: a click on it leaves the
+// focus with the program (or the dialog) the user is typing in. It stays
+// off the task bar and the pager.
 
 #include "app/Components.h"
 
+#include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -41,13 +51,22 @@ public:
     void setWindowLeft(int left);
     void setWindowTop(int top);
 
-    // Makes the window visible and brings it to the front.
+    // Makes the window visible and brings it to the front, without taking
+    // the keyboard from anyone.
     void showOnTop();
+
+    // The window flags every floating window has: a borderless top-level
+    // window of its own that stays on top and takes no keyboard focus.
+    static Qt::WindowFlags floatingWindowFlags();
+    // The floating windows that exist, in the order they were made.
+    static QList<TFloatingWindow*> floatingWindows();
 
     // Top first, then left, from the window's section; a missing key puts
     // the corner at the middle of the primary screen, and so does a place
     // that would leave the whole window off every screen (said once on
-    // stderr).
+    // stderr). Where no place is stored (or none that shows) and the middle
+    // would cover the other floating window, the window goes just below that
+    // one instead (just above it when below is off the screen).
     void placeFrom(TBigIniFile& ini);
     // Writes the place into the window's section in the given order.
     enum class TOrder { TopThenLeft, LeftThenTop };
@@ -64,12 +83,13 @@ public:
     static QFont digitsFont(int pixelSize);
 
 protected:
-    // A top-level window of the given client size, owned by AOwner (the
-    // controller), whose desktop tells the screen and the settings folder.
+    // A top-level window owned by AOwner (the controller, which frees it),
+    // whose desktop tells the screen and the settings folder.
     // The window's place is kept in section; toggleAction names the owner's
     // action whose check mark says the window is meant to be on screen.
     TFloatingWindow(QWidget* AOwner, platform::Desktop& desktop, const char* section,
                     const char* toggleAction);
+    ~TFloatingWindow() override;
 
     // Binds every tool button of the form that names an action (its "action"
     // property) to that action of the owner: it shows the action's picture
@@ -77,6 +97,9 @@ protected:
     void bindToolButtons(const TImageList& images);
     // The owner's menu opens on a right click on each of these widgets.
     void offerMenu(std::initializer_list<QWidget*> widgets);
+    // Lays the window out in the reading direction of the locale: in a
+    // right-to-left one the tool buttons run from the right edge.
+    void followReadingDirection(QWidget* toolBar);
     // Routes the mouse events of the time display to the window's handlers.
     void watchTimeDisplay(QLabel* label);
 
@@ -98,6 +121,7 @@ protected:
     void closeToPositionFile(TCloseAction& CloseAction);
 
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     platform::Desktop& FDesktop;
@@ -107,8 +131,11 @@ private:
     int toDevice(int logical) const;
     int64_t toLogical(int64_t device) const;
     bool onSomeScreen() const;
+    void keepClearOfTheOtherWindow();
     QAction* ownerAction(const QString& name) const;
 
+    // The controller whose actions and menu the window offers.
+    QPointer<QWidget> FOwner;
     const char* FSection;
     const char* FToggleAction;
     QLabel* FTimeDisplay = nullptr;

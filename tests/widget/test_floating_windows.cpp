@@ -10,7 +10,11 @@
 #include "ui_uClock.h"
 #include "ui_uTimer.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QMouseEvent>
+#include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 #include <sstream>
@@ -35,14 +39,14 @@ const WindowKind kWindows[] = {
      {152, 74},
      &TfrmMain::actApplicationTimerWindowToggle,
      [] { return static_cast<TFloatingWindow*>(frmTimer); },
-     [] { return frmTimer->ui->lblTimer; },
+     []() -> QLabel* { return frmTimer->ui->lblTimer; },
      &uTimer::bDragging},
     {"clock",
      "Clock",
      {189, 74},
      &TfrmMain::actApplicationToggleClock,
      [] { return static_cast<TFloatingWindow*>(frmClock); },
-     [] { return frmClock->ui->lblClock; },
+     []() -> QLabel* { return frmClock->ui->lblClock; },
      &uClock::bDragging},
 };
 
@@ -253,4 +257,103 @@ TEST_P(FloatingWindowTest, TheTwoWindowsDragIndependently) {
     const bool* other =
         kind().dragging == &uTimer::bDragging ? &uClock::bDragging : &uTimer::bDragging;
     EXPECT_FALSE(*other);
+}
+
+// Each floating window is a borderless top-level window of its own, above
+// the others and never given the keyboard: not a child of the controller nor
+// transient for it (window managers hide such utility windows while the
+// program is inactive), so a Kestrine dialog does not block it either.
+TEST_P(FloatingWindowTest, ATopLevelWindowOfItsOwnThatTakesNoFocus) {
+    start();
+    toggle();
+    TFloatingWindow* w = window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->parentWidget(), nullptr);
+    EXPECT_TRUE(w->isWindow());
+    ASSERT_NE(w->windowHandle(), nullptr);
+    EXPECT_EQ(w->windowHandle()->transientParent(), nullptr);
+    EXPECT_EQ(w->windowType(), Qt::Window);
+    for (Qt::WindowType flag :
+         {Qt::FramelessWindowHint, Qt::WindowStaysOnTopHint, Qt::WindowDoesNotAcceptFocus})
+        EXPECT_TRUE(w->windowFlags().testFlag(flag)) << flag;
+    EXPECT_TRUE(w->windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    EXPECT_EQ(w->windowFlags(), TFloatingWindow::floatingWindowFlags());
+    EXPECT_TRUE(TFloatingWindow::floatingWindows().contains(w));
+
+    // A window-modal dialog of the controller's, as Kestrine runs its dialogs.
+    QDialog dlg(form.get());
+    dlg.setWindowModality(Qt::WindowModal);
+    dlg.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeModalWidget(), &dlg);
+    // The user's drag, through the window system, still reaches the window.
+    w->move(300, 400);
+    const QPoint at = kind().timeDisplay()->mapTo(w, QPoint(10, 20));
+    QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mouseMove(w->windowHandle(), at + QPoint(5, -2));
+    // The window followed the pointer: the pointer is over the same point of it.
+    QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(w->pos(), QPoint(305, 398));
+    dlg.close();
+}
+
+// Where no place is stored, the second window shown does not hide under the
+// first: it goes just below it (above it where below is off the screen). A
+// stored place, or a first one that does not overlap, is kept as it stands.
+class FloatingWindowPlacementTest : public FormsTest {};
+
+TEST_F(FloatingWindowPlacementTest, TheSecondWindowGoesClearOfTheFirst) {
+    struct Case {
+        const char* name;
+        QByteArray settings;
+        QSize screen;
+        QPoint timer;
+        QPoint clock;
+    };
+    const Case cases[] = {
+        {"neither stored", "", {1920, 1080}, {960, 540}, {960, 618}},
+        {"the timer elsewhere",
+         "[Timer]\r\nTop=100\r\nLeft=200\r\n",
+         {1920, 1080},
+         {200, 100},
+         {960, 540}},
+        {"the timer just right of the middle",
+         "[Timer]\r\nTop=500\r\nLeft=1000\r\n",
+         {1920, 1080},
+         {1000, 500},
+         {960, 578}},
+        {"below is off the screen",
+         "[Timer]\r\nTop=250\r\nLeft=900\r\n",
+         {1920, 400},
+         {900, 250},
+         {960, 172}},
+        {"the clock stored on top of the timer",
+         "[Clock]\r\nTop=540\r\nLeft=960\r\n",
+         {1920, 1080},
+         {960, 540},
+         {960, 540}},
+        {"one key of the clock stored",
+         "[Clock]\r\nLeft=960\r\n",
+         {1920, 1080},
+         {960, 540},
+         {960, 540}},
+    };
+    for (const Case& c : cases) {
+        desk.screen = c.screen;
+        writeSettings(c.settings);
+        start();
+        form->actApplicationTimerWindowToggle->trigger();
+        form->actApplicationToggleClock->trigger();
+        ASSERT_NE(frmTimer, nullptr);
+        ASSERT_NE(frmClock, nullptr);
+        EXPECT_EQ(QPoint(frmTimer->windowLeft(), frmTimer->windowTop()), c.timer) << c.name;
+        EXPECT_EQ(QPoint(frmClock->windowLeft(), frmClock->windowTop()), c.clock) << c.name;
+    }
+    // The other way round: the timer shown second goes below the clock.
+    writeSettings("");
+    start();
+    form->actApplicationToggleClock->trigger();
+    form->actApplicationTimerWindowToggle->trigger();
+    EXPECT_EQ(QPoint(frmClock->windowLeft(), frmClock->windowTop()), QPoint(960, 540));
+    EXPECT_EQ(QPoint(frmTimer->windowLeft(), frmTimer->windowTop()), QPoint(960, 618));
 }

@@ -349,10 +349,11 @@ TEST_F(SetTimerTest, OneDialogAtATimeAndTheTrayKeepsWorking) {
     DestroyOpenAlerts();
 }
 
-// While the dialog is open, the floating windows take no input, alerts
-// already open can still be closed, and new alert windows wait so they do not
-// cover the dialog; the sound and the countdown go on.
-TEST_F(SetTimerTest, AlertsWaitForTheDialogAndOnlyKestrinesWindowsAreBlocked) {
+// While the dialog is open, the floating windows and alerts already open
+// still take input (a floating window can be dragged out of the dialog's
+// way), and new alert windows wait so they do not cover the dialog; the
+// sound and the countdown go on.
+TEST_F(SetTimerTest, AlertsWaitForTheDialogAndOtherWindowsStayUsable) {
     writeSettings("[Timer]\r\nTimer=2000\r\nEnabled=1\r\nWindow=1\r\nTitle=Tea\r\nMessage=Steep\r\n"
                   "Sound=/s/ding.wav\r\n");
     desk.files = {"/s/ding.wav"};
@@ -369,7 +370,7 @@ TEST_F(SetTimerTest, AlertsWaitForTheDialogAndOnlyKestrinesWindowsAreBlocked) {
         EXPECT_EQ(desk.entries("sound").size(), 1);
         EXPECT_EQ(desk.log.count("waiting alert \"Tea\" \"Steep\""), 1);
         EXPECT_TRUE(desk.entries("alert").isEmpty());
-        EXPECT_TRUE(timerWindow.blocked);
+        EXPECT_FALSE(timerWindow.blocked);
         EXPECT_FALSE(alertWindow.blocked);
     });
     EXPECT_EQ(desk.entries("alert").size(), 1);
