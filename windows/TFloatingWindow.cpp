@@ -4,6 +4,7 @@
 #include "platform/WindowStates.h"
 #include "settings/uBigIni.h"
 #include "settings/uSettingsFile.h"
+#include "windows/DialogPlacement.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -59,6 +60,8 @@ TFloatingWindow::TFloatingWindow(QWidget* AOwner, platform::Desktop& desktop, co
     // make KWin flag it as demanding attention.)
     setWindowFlags(floatingWindowFlags());
     registry() << this;
+    // Kestrine's dialogs open clear of the floating windows.
+    WatchDialogPlacement();
 }
 
 TFloatingWindow::~TFloatingWindow() {
