@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <cmath>
 
 TfrmClock* frmClock = nullptr;
 
@@ -21,28 +22,35 @@ int32_t iDragY = 0;
 
 namespace {
 
-// The digits' design height in pixels, the smallest the fitting may go, and
-// the room kept free at each side of the time.
+// The digits' design height in pixels, and the room kept free at each side
+// of the time and of the date line.
 constexpr int kClockPixelSize = 37;
-constexpr int kSmallestPixelSize = 6;
 constexpr int kClockSideMargin = 3;
-// The date line's character height in pixels.
+// The date line's character height in pixels, and the smallest it shrinks
+// to when a long date would not fit the width.
 constexpr int kStampPixelSize = 15;
+constexpr int kSmallestStampPixelSize = 7;
 
 TDragState drag() {
     return {uClock::bDragging, uClock::iDragX, uClock::iDragY};
 }
 
-// The widest time the locale can show, in this font.
-int widestTime(const QFont& font, const QLocale& locale) {
-    const QFontMetrics metrics(font);
+// The date line's height: the font's, or more where letters of a stand-in
+// font reach further up or down.
+int stampHeight(const QString& text, const QFont& font) {
+    return std::max(QFontMetrics(font).height(),
+                    static_cast<int>(std::ceil(LineSize(text, font).height())));
+}
+
+// Times of every hour as the locale shows them: among them the widest.
+QStringList sampleTimes(const QLocale& locale) {
     const QDate day(2026, 1, 1);
-    int widest = 0;
+    QStringList texts;
     for (int hour = 0; hour < 24; ++hour)
         for (const QTime& t : {QTime(hour, 0, 0), QTime(hour, 58, 58), QTime(hour, 59, 59)})
-            widest = std::max(widest,
-                              metrics.horizontalAdvance(ClockTimeText(QDateTime(day, t), locale)));
-    return widest;
+            texts << ClockTimeText(QDateTime(day, t), locale);
+    texts.removeDuplicates();
+    return texts;
 }
 
 } // namespace
@@ -57,22 +65,22 @@ TfrmClock::TfrmClock(QWidget* AOwner, platform::Desktop& desktop, const TImageLi
     stamp.setStyleHint(QFont::Serif);
     stamp.setPixelSize(kStampPixelSize);
     ui->lblStamp->setFont(stamp);
+    followReadingDirection(ui->ToolBar1);
 
-    // Sized once, so that the longest time of the locale fits the width and
-    // the digits never jump as the time changes.
-    const int room = width() - 2 * kClockSideMargin;
-    QFont digits = digitsFont(kClockPixelSize);
-    int size = kClockPixelSize;
-    while (size > kSmallestPixelSize && widestTime(digits, QLocale()) > room)
-        digits.setPixelSize(--size);
-    ui->lblClock->setFont(digits);
+    // Sized once, with the date line in place, so that the longest time of
+    // the locale fits and the digits never jump as the time changes.
+    ui->lblClock->setFont(digitsFont(kClockPixelSize));
+    ui->lblClock->setSideMargin(kClockSideMargin);
+    layoutLabels(stampHeight(QString(), stamp));
+    ui->lblClock->setDigitsPixelSize(
+        ui->lblClock->fittingPixelSize(sampleTimes(QLocale()), kClockPixelSize));
 
     watchTimeDisplay(ui->lblClock);
     // The tray menu opens on a right click on the tool bar and the time; the
     // date line has none.
     offerMenu({ui->ToolBar1, ui->lblClock});
     bindToolButtons(images);
-    layoutLabels();
+    layoutLabels(1);
 }
 
 TfrmClock::~TfrmClock() {
@@ -81,20 +89,30 @@ TfrmClock::~TfrmClock() {
     uClock::bDragging = false;
 }
 
-void TfrmClock::layoutLabels() {
+void TfrmClock::layoutLabels(int stampHeight) {
     const int top = ui->ToolBar1->height();
-    const int stampHeight =
-        ui->lblStamp->text().isEmpty() ? 1 : QFontMetrics(ui->lblStamp->font()).height();
     ui->lblStamp->setGeometry(0, top, width(), stampHeight);
     ui->lblClock->setGeometry(0, top + stampHeight, width(), height() - top - stampHeight);
 }
 
+// The design height when the date fits the width, else the largest height
+// at which it does; the date line takes the height of its text.
+void TfrmClock::fitStamp() {
+    const QString text = ui->lblStamp->text();
+    QFont font = ui->lblStamp->font();
+    const qreal room = width() - 2 * kClockSideMargin;
+    int size = kStampPixelSize;
+    font.setPixelSize(size);
+    while (size > kSmallestStampPixelSize && LineSize(text, font).width() > room)
+        font.setPixelSize(--size);
+    ui->lblStamp->setFont(font);
+    layoutLabels(text.isEmpty() ? 1 : stampHeight(text, font));
+}
+
 void TfrmClock::setClockTexts(const QString& stamp, const QString& time) {
     if (ui->lblStamp->text() != stamp) {
-        const bool wasEmpty = ui->lblStamp->text().isEmpty();
         ui->lblStamp->setText(stamp);
-        if (wasEmpty != stamp.isEmpty())
-            layoutLabels();
+        fitStamp();
     }
     if (ui->lblClock->text() != time)
         ui->lblClock->setText(time);

@@ -54,8 +54,10 @@ protected:
     void formClose(TCloseAction& action) override;
 
 private:
-    // The date line takes the height of its text; the time gets the rest.
-    void layoutLabels();
+    // The date line takes stampHeight under the tool bar; the time gets the rest.
+    void layoutLabels(int stampHeight);
+    // Shrinks the date line's font until its text fits the width.
+    void fitStamp();
 };
 
 // The clock window, or nullptr while it has not been created.

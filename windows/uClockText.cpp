@@ -4,12 +4,13 @@
 
 namespace {
 
-// The long day names, Sunday first.
+// The long day names, Sunday first, in the form a name takes standing on its
+// own (Finnish "keskiviikko", not "keskiviikkona", "on Wednesday").
 std::array<QString, 7> longDayNames(const QLocale& locale) {
     std::array<QString, 7> names;
-    names[0] = locale.dayName(Qt::Sunday, QLocale::LongFormat);
+    names[0] = locale.standaloneDayName(Qt::Sunday, QLocale::LongFormat);
     for (int day = Qt::Monday; day <= Qt::Saturday; ++day)
-        names[static_cast<size_t>(day)] = locale.dayName(day, QLocale::LongFormat);
+        names[static_cast<size_t>(day)] = locale.standaloneDayName(day, QLocale::LongFormat);
     return names;
 }
 

@@ -7,8 +7,8 @@
 #include <QLocale>
 #include <QString>
 
-// The locale's long name of the date's weekday, ", ", then the date in the
-// locale's short format. The weekday counts from Sunday = 1 to Saturday = 7.
+// The locale's long stand-alone name of the date's weekday, ", ", then the
+// date in the locale's short format. The weekday counts from Sunday = 1 to Saturday = 7.
 QString ClockStampText(const QDateTime& now, const QLocale& locale);
 
 // The time of day in the locale's long time format, without its time zone.

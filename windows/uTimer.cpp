@@ -4,7 +4,6 @@
 
 #include "ui_uTimer.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 
 TfrmTimer* frmTimer = nullptr;
@@ -17,9 +16,8 @@ int32_t iDragY = 0;
 
 namespace {
 
-// The digits' design height in pixels, and the smallest the fitting may go.
+// The digits' design height in pixels.
 constexpr int kTimerPixelSize = 37;
-constexpr int kSmallestPixelSize = 6;
 // Room kept free at each side of the label.
 constexpr int kTimerSideMargin = 3;
 
@@ -35,8 +33,9 @@ TfrmTimer::TfrmTimer(QWidget* AOwner, platform::Desktop& desktop, const TImageLi
     ui->setupUi(this);
     setFixedSize(152, 74);
 
-    ui->lblTimer->setTextFormat(Qt::PlainText);
     ui->lblTimer->setFont(digitsFont(kTimerPixelSize));
+    ui->lblTimer->setSideMargin(kTimerSideMargin);
+    followReadingDirection(ui->ToolBar1);
     fitTimerFont();
     watchTimeDisplay(ui->lblTimer);
 
@@ -60,17 +59,11 @@ QString TfrmTimer::timerText() const {
     return ui->lblTimer->text();
 }
 
-// The design height when the text fits the label's width, else the largest
-// height at which it does.
+// The design height when the text fits the label, else the largest height
+// at which it does.
 void TfrmTimer::fitTimerFont() {
-    const QString text = ui->lblTimer->text();
-    const int room = ui->lblTimer->contentsRect().width() - 2 * kTimerSideMargin;
-    QFont font = ui->lblTimer->font();
-    int size = kTimerPixelSize;
-    font.setPixelSize(size);
-    while (size > kSmallestPixelSize && QFontMetrics(font).horizontalAdvance(text) > room)
-        font.setPixelSize(--size);
-    ui->lblTimer->setFont(font);
+    ui->lblTimer->setDigitsPixelSize(
+        ui->lblTimer->fittingPixelSize({ui->lblTimer->text()}, kTimerPixelSize));
 }
 
 void TfrmTimer::lblTimerMouseDown(QObject* Sender, Qt::MouseButton Button,

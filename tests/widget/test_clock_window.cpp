@@ -108,12 +108,13 @@ TEST_F(ClockWindowTest, TheTickWritesDateAndTimeShownOrHidden) {
 TEST_F(ClockWindowTest, TheLongestTimeOfTheLocaleFitsTheWidth) {
     start();
     toggle();
-    const QFontMetrics digits(frmClock->ui->lblClock->font());
-    EXPECT_LE(frmClock->ui->lblClock->font().pixelSize(), 37);
+    const TDigitsLabel* clock = frmClock->ui->lblClock;
+    EXPECT_LE(clock->digitsPixelSize(), 37);
     for (int hour = 0; hour < 24; ++hour) {
         const QString text =
             ClockTimeText(QDateTime(QDate(2026, 1, 1), QTime(hour, 59, 59)), QLocale());
-        EXPECT_LE(digits.horizontalAdvance(text), 189) << text.toStdString();
+        EXPECT_LE(clock->textSize(text, clock->digitsPixelSize()).width(), clock->room().width())
+            << text.toStdString();
     }
 }
 
