@@ -127,6 +127,10 @@ public:
 
     // The countdown's remaining time into the timer window.
     void UpdateTimerDisplay();
+    // The time text the countdown shows in the timer window: the remaining
+    // time at the last display step, or before the last tick's decrement.
+    // The timer window follows it on countdownChanged.
+    QString timerText() const { return FTimerText; }
     // Alert outputs. The balloons and the alert window open windows, and
     // wait while a menu or a modal dialog of Kestrine is open (see
     // InterruptionGate); sound and launching never wait.
@@ -276,6 +280,8 @@ private:
     // A countdown firing is running its outputs; a Stop during it stays a Stop.
     bool FFiring = false;
     bool FStoppedWhileFiring = false;
+    // What the timer window shows (timerText).
+    QString FTimerText = QStringLiteral("00:00:00");
     // The handler of each timer, and the schedulers whose last run failed.
     QHash<QTimer*, Handler> FTimerHandlers;
     QSet<QTimer*> FFailingSchedulers;

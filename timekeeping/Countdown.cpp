@@ -5,7 +5,6 @@
 #include "settings/uBigIni.h"
 #include "settings/uSettingsFile.h"
 #include "timekeeping/uTimeText.h"
-#include "windows/uTimer.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -48,8 +47,8 @@ void TfrmMain::tmrMainTimer(QObject* /*Sender*/) {
     const int64_t dueThisTick = FNextTickDue;
     scheduleNextTick(dueThisTick + kTickMs);
     const QString T = TimeText(FTimerRemaining);
-    if (frmTimer)
-        frmTimer->setTimerText(T);
+    // The timer window shows T, taken before the decrement (countdownChanged).
+    FTimerText = T;
     FTimerRemaining = minusOneSecond(FTimerRemaining);
     sysTray.setHint((FTimerRemaining > 0 ? T + QStringLiteral(" - Remaining.")
                                          : QStringLiteral("Alarm due now!")) +
@@ -140,8 +139,7 @@ bool TfrmMain::countdownRunning() const {
 }
 
 void TfrmMain::UpdateTimerDisplay() {
-    if (frmTimer)
-        frmTimer->setTimerText(TimeText(FTimerRemaining));
+    FTimerText = TimeText(FTimerRemaining);
     emit countdownChanged();
 }
 

@@ -8,6 +8,19 @@
 
 #include <exception>
 
+namespace {
+
+// The timer window, made on first need. Its time follows the countdown: the
+// countdown says when its text changed, and the window takes it.
+TfrmTimer* makeTimerWindow(TfrmMain& form) {
+    auto* window = new TfrmTimer(&form, form.desktop(), form.ilMain_16px);
+    QObject::connect(&form, &TfrmMain::countdownChanged, window,
+                     [&form, window] { window->setTimerText(form.timerText()); });
+    return window;
+}
+
+} // namespace
+
 void TfrmMain::actApplicationTimerWindowToggleExecute(QObject* Sender) {
     Q_UNUSED(Sender);
     QAction* toggle = actApplicationTimerWindowToggle;
@@ -15,7 +28,7 @@ void TfrmMain::actApplicationTimerWindowToggleExecute(QObject* Sender) {
 
     if (toggle->isChecked()) {
         if (!frmTimer)
-            frmTimer = new TfrmTimer(this, FDesktop, ilMain_16px);
+            frmTimer = makeTimerWindow(*this);
         frmTimer->showOnTop();
         TBigIniFile ini(Options.ConfigFile);
         frmTimer->placeFrom(ini);
@@ -46,7 +59,7 @@ void TfrmMain::TimerWindowStartupStep(TBigIniFile& ini) {
         return;
     }
     if (!frmTimer)
-        frmTimer = new TfrmTimer(this, FDesktop, ilMain_16px);
+        frmTimer = makeTimerWindow(*this);
     actApplicationTimerWindowToggle->setChecked(true);
     frmTimer->showOnTop();
     frmTimer->placeFrom(ini);
