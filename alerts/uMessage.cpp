@@ -211,6 +211,9 @@ TfrmDLGWarning::TfrmDLGWarning(QWidget* AOwner)
     // alone that says it takes none; the first click on the alert lifts that
     // (see eventFilter), so a click on Close still closes it.
     setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    // What window rules match every alert by, whatever its title (X11's
+    // WM_WINDOW_ROLE: sway's window_role, KWin's window role).
+    setWindowRole(QStringLiteral("alert"));
     setFixedSize(kWidth, kPicturePanel + kBelowTexts);
     setModal(false);
 

@@ -115,6 +115,8 @@ TEST_F(AlertTest, ClickedAlertGivesCloseTheKeyboard) {
     TfrmDLGWarning* a = alertTitled("T");
     ASSERT_NE(a, nullptr);
     EXPECT_TRUE(a->testAttribute(Qt::WA_ShowWithoutActivating));
+    // Window rules (sway's no_focus) find every alert by its role.
+    EXPECT_EQ(a->windowRole().toStdString(), "alert");
 
     editor.activateWindow();
     settle();
