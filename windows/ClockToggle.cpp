@@ -8,6 +8,7 @@
 #include "windows/uClockText.h"
 
 #include <QLocale>
+#include <QScopeGuard>
 
 #include <exception>
 
@@ -19,7 +20,9 @@ void TfrmMain::actApplicationToggleClockExecute(QObject* Sender) {
     if (toggle->isChecked()) {
         if (!frmClock)
             frmClock = new TfrmClock(this, FDesktop, ilMain_16px);
-        frmClock->showOnTop();
+        // Placed before it shows (see TFloatingWindow::placeFrom); shown also
+        // when the settings cannot be read or saved.
+        const auto show = qScopeGuard([] { frmClock->showOnTop(); });
         // Saved at once, so the clock comes back at the next start even when
         // Kestrine does not end normally.
         TBigIniFile ini(Options.ConfigFile);
@@ -65,7 +68,7 @@ void TfrmMain::ClockWindowStartupStep(TBigIniFile& ini) {
     if (!frmClock)
         frmClock = new TfrmClock(this, FDesktop, ilMain_16px);
     actApplicationToggleClock->setChecked(true);
-    frmClock->showOnTop();
+    const auto show = qScopeGuard([] { frmClock->showOnTop(); });
     frmClock->placeFrom(ini);
 }
 

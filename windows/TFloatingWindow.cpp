@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QFontDatabase>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -215,6 +216,25 @@ void TFloatingWindow::showEvent(QShowEvent* event) {
             *this, {platform::WindowState::SkipTaskbar, platform::WindowState::SkipPager});
     }
     QWidget::showEvent(event);
+}
+
+void TFloatingWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // Hidden by Kestrine (not minimised by the window manager), the window
+    // leaves the window system; shown again, it comes as a new window.
+    // Window managers apply their rules for a window when it is new, and
+    // sway only then: its rules (float, stay put, stay sticky) keep
+    // holding after the window was hidden through the menu. Once the hide
+    // has run its course, not in the middle of it.
+    if (event->spontaneous())
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isHidden() && testAttribute(Qt::WA_WState_Created))
+                destroy();
+        },
+        Qt::QueuedConnection);
 }
 
 void TFloatingWindow::placeFrom(TBigIniFile& ini) {

@@ -67,6 +67,11 @@ public:
     // stderr). Where no place is stored (or none that shows) and the middle
     // would cover the other floating window, the window goes just below that
     // one instead (just above it when below is off the screen).
+    //
+    // Called before the window is shown, so that it appears where it belongs
+    // rather than jumping there, and no window manager is asked to move a
+    // window it has placed (sway centres a floating window again whenever it
+    // is asked to move).
     void placeFrom(TBigIniFile& ini);
     // Writes the place into the window's section in the given order.
     enum class TOrder { TopThenLeft, LeftThenTop };
@@ -122,6 +127,7 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     platform::Desktop& FDesktop;

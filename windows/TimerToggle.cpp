@@ -6,6 +6,8 @@
 #include "settings/uSettingsFile.h"
 #include "windows/uTimer.h"
 
+#include <QScopeGuard>
+
 #include <exception>
 
 namespace {
@@ -29,7 +31,9 @@ void TfrmMain::actApplicationTimerWindowToggleExecute(QObject* Sender) {
     if (toggle->isChecked()) {
         if (!frmTimer)
             frmTimer = makeTimerWindow(*this);
-        frmTimer->showOnTop();
+        // Placed before it shows (see TFloatingWindow::placeFrom); shown also
+        // when the settings cannot be read.
+        const auto show = qScopeGuard([] { frmTimer->showOnTop(); });
         TBigIniFile ini(Options.ConfigFile);
         frmTimer->placeFrom(ini);
         return;
@@ -61,7 +65,7 @@ void TfrmMain::TimerWindowStartupStep(TBigIniFile& ini) {
     if (!frmTimer)
         frmTimer = makeTimerWindow(*this);
     actApplicationTimerWindowToggle->setChecked(true);
-    frmTimer->showOnTop();
+    const auto show = qScopeGuard([] { frmTimer->showOnTop(); });
     frmTimer->placeFrom(ini);
 }
 

@@ -42,8 +42,6 @@ e2e_start_trayer
 # atoms WINDOW PROPERTY: the atoms a window's property holds, one a line.
 atoms() { xprop -id "$1" "$2" 2>/dev/null | sed -n 's/^[^=]*= //p' | tr -d ' ' | tr ',' '\n'; }
 has_atom() { atoms "$1" "$2" | grep -qx "$3"; }
-mapped() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-unmapped() { ! mapped "$1"; }
 at() { [[ $(e2e_position "$1") == "$2" ]]; }
 # The rectangle a window takes on the screen, frame included: "x y w h".
 outer() {
@@ -109,16 +107,20 @@ focus_is "$probe" || e2e_fail "the keyboard went to window $(xdotool getwindowfo
 e2e_screenshot both-windows >/dev/null
 
 e2e_step "--toggle-clock and --toggle-timer hide the windows and bring them back"
-for pair in "clock $clock" "timer $timer"; do
-    read -r which w <<<"$pair"
+# Hidden, a window leaves the X server; it comes back as a new window.
+for pair in "clock Clock" "timer Timer"; do
+    read -r which title <<<"$pair"
     "$KESTRINE" --toggle-"$which" || e2e_fail "--toggle-$which failed"
-    e2e_wait_for 5 "the $which window to go" unmapped "$w"
+    e2e_wait_for 5 "the $which window to go" e2e_window_gone "$title"
     "$KESTRINE" --toggle-"$which" || e2e_fail "--toggle-$which failed"
-    e2e_wait_for 5 "the $which window to come back" mapped "$w"
+    e2e_wait_for 5 "the $which window to come back" e2e_window "$title"
+    w=$(e2e_window "$title")
     has_atom "$w" _NET_WM_STATE _NET_WM_STATE_SKIP_TASKBAR ||
         e2e_fail "the $which window is on the task bar after it came back"
     above "$w" "$probe" || e2e_fail "the $which window came back under the probe"
 done
+timer=$(e2e_window Timer)
+clock=$(e2e_window Clock)
 at "$timer" 960,540 || e2e_fail "the timer window came back at $(e2e_position "$timer")"
 at "$clock" 960,618 || e2e_fail "the clock came back at $(e2e_position "$clock")"
 focus_is "$probe" || e2e_fail "the keyboard went to window $(xdotool getwindowfocus)"

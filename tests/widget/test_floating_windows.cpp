@@ -300,6 +300,32 @@ TEST_P(FloatingWindowTest, ATopLevelWindowOfItsOwnThatTakesNoFocus) {
 // Where no place is stored, the second window shown does not hide under the
 // first: it goes just below it (above it where below is off the screen). A
 // stored place, or a first one that does not overlap, is kept as it stands.
+// Hidden through the menu, a window leaves the window system; shown again it
+// is a new window there (window managers, sway most of all, apply their
+// rules to new windows), with its flags, place and texts as before.
+TEST_P(FloatingWindowTest, AHiddenWindowComesBackAsANewWindow) {
+    start();
+    toggle();
+    ASSERT_NE(window()->windowHandle(), nullptr);
+    window()->move(300, 400);
+    toggle();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window()->isVisible());
+    EXPECT_EQ(window()->windowHandle(), nullptr);
+    toggle();
+    ASSERT_TRUE(window()->isVisible());
+    ASSERT_NE(window()->windowHandle(), nullptr);
+    EXPECT_TRUE(window()->windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    EXPECT_EQ(window()->windowHandle()->transientParent(), nullptr);
+    EXPECT_EQ(corner(), QPoint(300, 400));
+    // Shown again before the hide has run its course, it stays as it is.
+    toggle();
+    toggle();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window()->isVisible());
+    EXPECT_NE(window()->windowHandle(), nullptr);
+}
+
 class FloatingWindowPlacementTest : public FormsTest {};
 
 TEST_F(FloatingWindowPlacementTest, TheSecondWindowGoesClearOfTheFirst) {
