@@ -48,9 +48,9 @@ TfrmMain::TfrmMain(platform::Desktop& desktop, platform::SingleInstance& unique,
     FInstance = sysUnique.registerInstance(QString::fromLatin1(kInstanceIdentifier));
     if (!isFirstInstance())
         return;
-    // The controller stays hidden, but its window exists, so the windows it
-    // owns (the floating windows, the dialogs) belong to it on the desktop
-    // and a dialog can take input from them alone (see runModal).
+    // The controller stays hidden, but its window exists, so its dialogs
+    // belong to it on the desktop and a dialog can take input from the
+    // controller's windows alone (see runModal).
     winId();
     sysTray.show();
     tmrChime->start();

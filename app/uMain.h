@@ -156,10 +156,10 @@ public:
     //     if (raiseOpenDialog()) return;
     //     ...
     //     if (runModal(*dlg) == QDialog::Accepted) ...
-    // runModal shows dlg modally for the program's own windows only: the
-    // floating windows take no input until it closes, while the tray icon
-    // and its menu keep working and alert windows already open can still be
-    // closed. Alert windows and balloons that come meanwhile wait until it
+    // runModal shows dlg modally for the controller's own windows only: the
+    // floating windows (windows of their own) can still be dragged out of
+    // its way, the tray icon and its menu keep working and alert windows
+    // already open can still be closed. Alert windows and balloons that come meanwhile wait until it
     // closes, so nothing covers the dialog the user is typing in.
     int runModal(QDialog& dlg);
     // Brings the open modal dialog to the front and gives it the keyboard
