@@ -23,7 +23,8 @@ TFileNameEdit::TFileNameEdit(QWidget* parent)
     FButton->setAutoRaise(true);
     FButton->setText(QStringLiteral("\u2026"));
     FButton->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-    FButton->setFixedWidth(ButtonWidth);
+    // At least ButtonWidth wide; wider where the style needs it for the picture.
+    FButton->setMinimumWidth(ButtonWidth);
     FButton->setFocusPolicy(Qt::TabFocus);
     setFieldName(QString());
     setFocusProxy(FEdit);

@@ -15,7 +15,7 @@ class TFileNameEdit : public QWidget {
     Q_PROPERTY(QString fileName READ fileName WRITE setFileName)
     Q_PROPERTY(QString filter READ filter WRITE setFilter)
 public:
-    // Width of the browse button, in pixels.
+    // The browse button's least width, in pixels.
     static constexpr int ButtonWidth = 23;
 
     explicit TFileNameEdit(QWidget* parent = nullptr);

@@ -1,5 +1,7 @@
 #include "settings/uDLGSettings.h"
 
+#include "platform/DialogSize.h"
+
 #include "ui_uDLGSettings.h"
 
 #include <QGuiApplication>
@@ -24,7 +26,6 @@ TfrmDLGSettings::TfrmDLGSettings(QWidget* AOwner, const QString& defaultSoundPat
     // A dialog border whose only title-bar button is the close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(538, 301);
 
     // A white form; the row captions sit in boxes of button-face colour.
     QPalette white = palette();
@@ -36,8 +37,7 @@ TfrmDLGSettings::TfrmDLGSettings(QWidget* AOwner, const QString& defaultSoundPat
     // The row captions share one column, 144 pixels wide unless a caption
     // needs more in the desktop's font; no caption is cut off.
     const auto needed = [](const QLabel* caption) {
-        return caption->fontMetrics().horizontalAdvance(caption->text()) +
-               2 * (caption->frameWidth() + caption->margin()) + 8;
+        return caption->minimumSizeHint().width();
     };
     int column = 144;
     QList<QLabel*> captions;
@@ -120,6 +120,9 @@ TfrmDLGSettings::TfrmDLGSettings(QWidget* AOwner, const QString& defaultSoundPat
 
     if (QPushButton* ok = ui->ButtonPanel1->button(QDialogButtonBox::Ok))
         ok->setDefault(true);
+
+    // The designed size, or more where the desktop's fonts need it.
+    platform::fixDialogSize(*this, QSize(538, 301));
 
     // Centred on the primary screen, whatever the (hidden) owner's place.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
