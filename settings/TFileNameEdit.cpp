@@ -30,6 +30,7 @@ TFileNameEdit::TFileNameEdit(QWidget* parent)
     setFocusProxy(FEdit);
 
     connect(FButton, &QToolButton::clicked, this, &TFileNameEdit::browse);
+    connect(FEdit, &QLineEdit::textChanged, this, &TFileNameEdit::fileNameChanged);
 }
 
 QString TFileNameEdit::fileName() const {

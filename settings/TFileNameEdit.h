@@ -38,6 +38,10 @@ public slots:
     // Opens the file-open dialog, modally.
     void browse();
 
+signals:
+    // The text changed: typed, chosen in the file-open dialog or set.
+    void fileNameChanged(const QString& name);
+
 private:
     QLineEdit* FEdit;
     QToolButton* FButton;

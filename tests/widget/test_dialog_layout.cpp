@@ -56,10 +56,17 @@ protected:
 } // namespace
 
 TEST_F(DialogLayout, EveryPageOfTheSettingsDialog) {
-    TfrmDLGSettings dlg(nullptr, desk.soundPath);
-    for (int page = 0; page < dlg.ui->nbSettings->count(); ++page) {
-        dlg.ui->nbSettings->setCurrentIndex(page);
-        expectFits(dlg, dlg.ui->nbSettings->currentWidget()->objectName());
+    TfrmDLGSettings dlg(nullptr, desk);
+    const Ui::TfrmDLGSettings& ui = *dlg.ui;
+    // Without hints, then with a hint under every file field.
+    for (const QString& value : {QString(), QStringLiteral("https://example.org/missing.wav")}) {
+        for (TFileNameEdit* field : dlg.findChildren<TFileNameEdit*>())
+            field->setFileName(value);
+        for (int page = 0; page < ui.nbSettings->count(); ++page) {
+            ui.nbSettings->setCurrentIndex(page);
+            expectFits(dlg, ui.nbSettings->currentWidget()->objectName() + " with \"" + value +
+                                "\" in the file fields");
+        }
     }
 }
 
