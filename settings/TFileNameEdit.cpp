@@ -46,7 +46,6 @@ void TFileNameEdit::setFieldName(const QString& name) {
                                           : QStringLiteral("Browse for the %1\u2026").arg(name);
     FButton->setToolTip(browse);
     FButton->setAccessibleName(browse);
-    FEdit->setAccessibleName(name);
 }
 
 void TFileNameEdit::browse() {

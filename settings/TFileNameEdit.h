@@ -27,8 +27,9 @@ public:
     QString filter() const { return FFilter; }
     void setFilter(const QString& filter) { FFilter = filter; }
 
-    // Names the field for assistive technology and the browse button's tooltip,
-    // e.g. "timer sound".
+    // Names what the field holds for its browse button's tooltip and the
+    // button's accessible name, e.g. "timer's sound". The edit itself takes
+    // its name from the caption beside it.
     void setFieldName(const QString& name);
 
     QLineEdit* edit() const { return FEdit; }

@@ -6,6 +6,7 @@
 
 #include "ui_uDLGSettings.h"
 
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +19,14 @@ namespace {
 
 // The page a tree node leads to, kept as the node's state index.
 constexpr int kStateIndexRole = Qt::UserRole;
+
+// A row caption as a name: "Timer Title : " is "Timer Title".
+QString captionName(const QLabel& caption) {
+    QString name = caption.text().trimmed();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name.trimmed();
+}
 
 } // namespace
 
@@ -53,6 +62,19 @@ TfrmDLGSettings::TfrmDLGSettings(QWidget* AOwner, platform::Desktop& desktop)
     for (QLabel* caption : captions)
         caption->setFixedWidth(column);
     ui->StaticText14->setFixedWidth(std::max(56, needed(ui->StaticText14)));
+
+    // A screen reader names each field after the caption beside it (its
+    // buddy), without the " : "; a check box speaks its own text, with the
+    // caption as its label.
+    for (QLabel* caption :
+         findChildren<QLabel*>(QRegularExpression(QStringLiteral("^StaticText")))) {
+        QWidget* field = caption->buddy();
+        if (!field || qobject_cast<QCheckBox*>(field))
+            continue;
+        if (auto* file = qobject_cast<TFileNameEdit*>(field))
+            field = file->edit();
+        field->setAccessibleName(captionName(*caption));
+    }
 
     // Each page's heading: navy, bold, 21 pixels high, on the form's white.
     for (QLabel* heading : {ui->StaticText7, ui->StaticText8, ui->StaticText9, ui->StaticText20}) {
