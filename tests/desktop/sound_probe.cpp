@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
         default:
             return;
         }
+        // Said at once: the answer must not wait for the end of the process.
+        std::fflush(stdout);
         app.exit(0);
     };
     QObject::connect(&effect, &QSoundEffect::statusChanged, &app, report);
