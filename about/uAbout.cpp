@@ -21,6 +21,13 @@ void fitCentred(QLabel* label) {
     label->move(centre - label->width() / 2, label->y());
 }
 
+// Grows a button to what its caption and picture need, about its centre.
+void growCentred(QWidget* button) {
+    const QPoint centre = button->geometry().center();
+    button->resize(button->size().expandedTo(button->minimumSizeHint()));
+    button->move(centre.x() - button->width() / 2, centre.y() - button->height() / 2);
+}
+
 } // namespace
 
 TfrmAbout::TfrmAbout(QWidget* AOwner, platform::Desktop& desktop)
@@ -63,6 +70,7 @@ TfrmAbout::TfrmAbout(QWidget* AOwner, platform::Desktop& desktop)
     // The platform's own OK button: its picture where the style shows one.
     if (style()->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons, nullptr, this))
         ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, this));
+    growCentred(ui->BitBtn1);
 
     // Centred on the primary screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -4,6 +4,8 @@
 
 #include "ui_uMessage.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
@@ -130,6 +132,22 @@ void destroyAlertsAtQuit() {
     hooked = app;
 }
 
+// A screen reader is told that an alert window is an alert, not an ordinary
+// dialog, so that it reads it out when it appears.
+QAccessibleInterface* alertAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("TfrmDLGWarning") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+    return nullptr;
+}
+
+void installAlertAccessible() {
+    static const bool installed = [] {
+        QAccessible::installFactory(alertAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
 } // namespace
 
 // The newest alert tells how many are open and offers to close them all; the
@@ -199,6 +217,7 @@ QStringList BreakLines(const QString& text, const QFont& font, int width, int ma
 
 TfrmDLGWarning::TfrmDLGWarning(QWidget* AOwner)
     : QDialog(AOwner), ui(std::make_unique<Ui::TfrmDLGWarning>()) {
+    installAlertAccessible();
     ui->setupUi(this);
     // Fixed dialog frame with the close box and system menu only, above every
     // window of the desktop, not only Kestrine's own.
@@ -389,6 +408,10 @@ void ShowAlert(const QString& Title, const QString& Message) {
         // centre the whole window, frame included.
         centreOnPrimaryScreen(*dlg);
         dlg->raise();
+        // Announced to a screen reader, which reads it out; the keyboard
+        // stays where it was.
+        QAccessibleEvent announce(dlg, QAccessible::Alert);
+        QAccessible::updateAccessibility(&announce);
     } catch (...) {
         // An alert that cannot be shown is dropped without a word.
         delete dlg;

@@ -1,7 +1,7 @@
 #include "platform/Autostart.h"
 
 #include "platform/BuildInfo.h"
-#include "settings/uSettingsFile.h"
+#include "settings/ShellFolders.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "platform/DataFiles.h"
 #include "platform/QtTrayIcon.h"
 #include "platform/Spawn.h"
-#include "settings/uSettingsFile.h"
+#include "settings/ShellFolders.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

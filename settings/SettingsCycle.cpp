@@ -112,7 +112,7 @@ void TfrmMain::actApplicationSettingsExecute(QObject* /*Sender*/) {
     // Declared in this order so that the dialog goes first and the engine
     // object after it, on every way out of this handler.
     TBigIniFile ini(Options.ConfigFile);
-    auto dlg = std::make_unique<TfrmDLGSettings>(this, FDesktop.defaultSoundPath());
+    auto dlg = std::make_unique<TfrmDLGSettings>(this, FDesktop);
     const Ui::TfrmDLGSettings& ui = *dlg->ui;
 
     const auto settings = dialogSettings(ui, FDesktop.defaultSoundPath(), FChimeNotifier);

@@ -23,12 +23,14 @@ TFileNameEdit::TFileNameEdit(QWidget* parent)
     FButton->setAutoRaise(true);
     FButton->setText(QStringLiteral("\u2026"));
     FButton->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-    FButton->setFixedWidth(ButtonWidth);
+    // At least ButtonWidth wide; wider where the style needs it for the picture.
+    FButton->setMinimumWidth(ButtonWidth);
     FButton->setFocusPolicy(Qt::TabFocus);
     setFieldName(QString());
     setFocusProxy(FEdit);
 
     connect(FButton, &QToolButton::clicked, this, &TFileNameEdit::browse);
+    connect(FEdit, &QLineEdit::textChanged, this, &TFileNameEdit::fileNameChanged);
 }
 
 QString TFileNameEdit::fileName() const {
@@ -44,7 +46,6 @@ void TFileNameEdit::setFieldName(const QString& name) {
                                           : QStringLiteral("Browse for the %1\u2026").arg(name);
     FButton->setToolTip(browse);
     FButton->setAccessibleName(browse);
-    FEdit->setAccessibleName(name);
 }
 
 void TFileNameEdit::browse() {

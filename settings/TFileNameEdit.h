@@ -15,7 +15,7 @@ class TFileNameEdit : public QWidget {
     Q_PROPERTY(QString fileName READ fileName WRITE setFileName)
     Q_PROPERTY(QString filter READ filter WRITE setFilter)
 public:
-    // Width of the browse button, in pixels.
+    // The browse button's least width, in pixels.
     static constexpr int ButtonWidth = 23;
 
     explicit TFileNameEdit(QWidget* parent = nullptr);
@@ -27,8 +27,9 @@ public:
     QString filter() const { return FFilter; }
     void setFilter(const QString& filter) { FFilter = filter; }
 
-    // Names the field for assistive technology and the browse button's tooltip,
-    // e.g. "timer sound".
+    // Names what the field holds for its browse button's tooltip and the
+    // button's accessible name, e.g. "timer's sound". The edit itself takes
+    // its name from the caption beside it.
     void setFieldName(const QString& name);
 
     QLineEdit* edit() const { return FEdit; }
@@ -37,6 +38,10 @@ public:
 public slots:
     // Opens the file-open dialog, modally.
     void browse();
+
+signals:
+    // The text changed: typed, chosen in the file-open dialog or set.
+    void fileNameChanged(const QString& name);
 
 private:
     QLineEdit* FEdit;

@@ -1,10 +1,17 @@
 #include "settings/uDLGSettings.h"
 
+#include "platform/Desktop.h"
+#include "platform/DialogSize.h"
+#include "settings/TFileNameEdit.h"
+
 #include "ui_uDLGSettings.h"
 
+#include <QCheckBox>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -13,18 +20,25 @@ namespace {
 // The page a tree node leads to, kept as the node's state index.
 constexpr int kStateIndexRole = Qt::UserRole;
 
+// A row caption as a name: "Timer Title : " is "Timer Title".
+QString captionName(const QLabel& caption) {
+    QString name = caption.text().trimmed();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name.trimmed();
+}
+
 } // namespace
 
-TfrmDLGSettings::TfrmDLGSettings(QWidget* AOwner, const QString& defaultSoundPath)
+TfrmDLGSettings::TfrmDLGSettings(QWidget* AOwner, platform::Desktop& desktop)
     : QDialog(AOwner), ui(std::make_unique<Ui::TfrmDLGSettings>()),
       ilTree(32, {":/resources/icons/settings-timer.svg", ":/resources/icons/settings-chimes.svg",
                   ":/resources/icons/settings-alarm.svg"}),
-      FDefaultSoundPath(defaultSoundPath) {
+      FDesktop(desktop), FDefaultSoundPath(desktop.defaultSoundPath()) {
     ui->setupUi(this);
     // A dialog border whose only title-bar button is the close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(538, 301);
 
     // A white form; the row captions sit in boxes of button-face colour.
     QPalette white = palette();
@@ -36,8 +50,7 @@ TfrmDLGSettings::TfrmDLGSettings(QWidget* AOwner, const QString& defaultSoundPat
     // The row captions share one column, 144 pixels wide unless a caption
     // needs more in the desktop's font; no caption is cut off.
     const auto needed = [](const QLabel* caption) {
-        return caption->fontMetrics().horizontalAdvance(caption->text()) +
-               2 * (caption->frameWidth() + caption->margin()) + 8;
+        return caption->minimumSizeHint().width();
     };
     int column = 144;
     QList<QLabel*> captions;
@@ -49,6 +62,19 @@ TfrmDLGSettings::TfrmDLGSettings(QWidget* AOwner, const QString& defaultSoundPat
     for (QLabel* caption : captions)
         caption->setFixedWidth(column);
     ui->StaticText14->setFixedWidth(std::max(56, needed(ui->StaticText14)));
+
+    // A screen reader names each field after the caption beside it (its
+    // buddy), without the " : "; a check box speaks its own text, with the
+    // caption as its label.
+    for (QLabel* caption :
+         findChildren<QLabel*>(QRegularExpression(QStringLiteral("^StaticText")))) {
+        QWidget* field = caption->buddy();
+        if (!field || qobject_cast<QCheckBox*>(field))
+            continue;
+        if (auto* file = qobject_cast<TFileNameEdit*>(field))
+            field = file->edit();
+        field->setAccessibleName(captionName(*caption));
+    }
 
     // Each page's heading: navy, bold, 21 pixels high, on the form's white.
     for (QLabel* heading : {ui->StaticText7, ui->StaticText8, ui->StaticText9, ui->StaticText20}) {
@@ -118,8 +144,43 @@ TfrmDLGSettings::TfrmDLGSettings(QWidget* AOwner, const QString& defaultSoundPat
                 [this, button, handler] { runGuarded([&] { (this->*handler)(button); }); });
     }
 
+    // Under each file field, a hint when its value will silently do nothing;
+    // beside each sound, a button to hear it. Both follow the typing.
+    const TFileRow rows[] = {
+        {ui->feLaunch, TFileFieldKind::TimerLaunch, ui->lblLaunchHint, nullptr},
+        {ui->feSound, TFileFieldKind::Sound, ui->lblSoundHint, ui->btnPlaySound},
+        {ui->feChime, TFileFieldKind::Sound, ui->lblChimeHint, ui->btnPlayChime},
+        {ui->feChimeLaunch, TFileFieldKind::EventLaunch, ui->lblChimeLaunchHint, nullptr},
+        {ui->feAlarm, TFileFieldKind::Sound, ui->lblAlarmHint, ui->btnPlayAlarm},
+        {ui->feAlarmLaunch, TFileFieldKind::EventLaunch, ui->lblAlarmLaunchHint, nullptr},
+    };
+    QPalette warning = palette();
+    warning.setColor(QPalette::WindowText, QColor(0xa6, 0x3a, 0x00));
+    for (const TFileRow& row : rows) {
+        row.hint->setPalette(warning);
+        row.hint->hide();
+        if (row.play) {
+            row.play->setIcon(style()->standardIcon(QStyle::SP_MediaPlay, nullptr, this));
+            TFileNameEdit* field = row.field;
+            connect(row.play, &QToolButton::clicked, this,
+                    [this, field] { runGuarded([&] { playSound(*field); }); });
+        }
+        connect(row.field, &TFileNameEdit::fileNameChanged, this,
+                [this, row] { runGuarded([&] { updateHint(row); }); });
+        updateHint(row);
+    }
+
+    // The speed and play buttons: 23 pixels square at least, and never
+    // narrower than their mark or picture needs.
+    for (QToolButton* button : ui->nbSettings->findChildren<QToolButton*>())
+        button->setMinimumSize(button->minimumSizeHint().expandedTo(QSize(23, 23)));
+
     if (QPushButton* ok = ui->ButtonPanel1->button(QDialogButtonBox::Ok))
         ok->setDefault(true);
+
+    // The designed size, or more where the desktop's fonts need it.
+    platform::fixDialogSize(*this, QSize(538, 301));
+    FSized = true;
 
     // Centred on the primary screen, whatever the (hidden) owner's place.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -143,6 +204,24 @@ void TfrmDLGSettings::tvSettingsClick(QObject* /*Sender*/) {
     if (selected.isEmpty())
         return;
     ui->nbSettings->setCurrentIndex(selected.constFirst()->data(0, kStateIndexRole).toInt());
+}
+
+void TfrmDLGSettings::updateHint(const TFileRow& row) {
+    const QString value = row.field->fileName();
+    const QString hint = FileFieldHint(row.kind, value, FDesktop);
+    row.hint->setText(hint);
+    row.hint->setVisible(!hint.isEmpty());
+    // A screen reader tells the hint with the field.
+    row.field->edit()->setAccessibleDescription(hint);
+    if (row.play)
+        row.play->setEnabled(!value.isEmpty() && hint.isEmpty());
+    // A long hint, or a large font, may need more room than the dialog has.
+    if (FSized)
+        platform::fixDialogSize(*this, size());
+}
+
+void TfrmDLGSettings::playSound(const TFileNameEdit& field) {
+    FDesktop.playSound(field.fileName());
 }
 
 void TfrmDLGSettings::SpeedButton1Click(QObject* /*Sender*/) {

@@ -5,21 +5,31 @@
 // controls, runs it modally and reads them back (SettingsCycle.cpp).
 
 #include "app/Components.h"
+#include "settings/FieldHints.h"
 
 #include <QDialog>
 #include <QString>
 
 #include <memory>
 
+class QLabel;
+class QToolButton;
+class TFileNameEdit;
+
 namespace Ui {
 class TfrmDLGSettings;
+}
+
+namespace platform {
+class Desktop;
 }
 
 class TfrmDLGSettings : public QDialog {
     Q_OBJECT
 public:
-    // defaultSoundPath is what the "D" buttons put into their sound fields.
-    TfrmDLGSettings(QWidget* AOwner, const QString& defaultSoundPath);
+    // The "D" buttons put desktop's default sound into their sound fields;
+    // the play buttons play through it, and the hints ask it what exists.
+    TfrmDLGSettings(QWidget* AOwner, platform::Desktop& desktop);
     ~TfrmDLGSettings() override;
 
     // Selects the first node ("Timer") and shows the first page.
@@ -41,6 +51,22 @@ public:
     // The tree's pictures, 32 pixels square.
     TImageList ilTree;
 
+    // Plays the sound a sound field names, through the desktop's player.
+    void playSound(const TFileNameEdit& field);
+
 private:
+    // A file field, the hint under it and, for a sound, its play button.
+    struct TFileRow {
+        TFileNameEdit* field;
+        TFileFieldKind kind;
+        QLabel* hint;
+        QToolButton* play;
+    };
+    // Shows under row's field what its value will do, when it will do nothing.
+    void updateHint(const TFileRow& row);
+
+    platform::Desktop& FDesktop;
     QString FDefaultSoundPath;
+    // The dialog has its size: from then on a hint may only make it larger.
+    bool FSized = false;
 };

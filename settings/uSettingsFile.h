@@ -3,21 +3,13 @@
 // default of the settings file, written once for every handler to use.
 // Standard C++ and POSIX only.
 
+#include "settings/ShellFolders.h"
+
 #include <cstdint>
 #include <string>
 
-// The per-user folder registered under Name, with "/" appended. "AppData" is
-// the configuration folder: $XDG_CONFIG_HOME when it is an absolute path, else
-// ~/.config. Any other name, or no home folder at all, gives "/".
-std::string GetShellFolder(const std::string& Name);
-
-// S with a trailing "/" when it is not empty and does not already end with one.
-std::string AddBackslash(const std::string& S);
-
 // The settings folder, "…/Velmor/", built from a shell folder as given.
 std::string SettingsFolderIn(const std::string& shellFolder);
-// Creates a folder and the folders above it; failures are ignored.
-void ForceDirectories(const std::string& folder);
 
 namespace cfg {
 

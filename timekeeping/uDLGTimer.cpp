@@ -1,5 +1,7 @@
 #include "timekeeping/uDLGTimer.h"
 
+#include "platform/DialogSize.h"
+
 #include "ui_uDLGTimer.h"
 
 #include <QGuiApplication>
@@ -12,7 +14,6 @@ TfrmDLGTimer::TfrmDLGTimer(QWidget* AOwner)
     // A dialog border whose only title-bar button is the close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(471, 68);
 
     ui->seTimerHour->setRange(0, MaxHours);
     ui->seTimerMinute->setRange(0, 59);
@@ -23,6 +24,7 @@ TfrmDLGTimer::TfrmDLGTimer(QWidget* AOwner)
 
     if (QPushButton* ok = ui->ButtonPanel1->button(QDialogButtonBox::Ok))
         ok->setDefault(true);
+    platform::fixDialogSize(*this, QSize(471, 68));
 
     // Centred on the primary screen, whatever the (hidden) owner's place.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -211,6 +211,16 @@ EOF
     export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$addrfile")
 }
 
+# Starts the accessibility bus (AT-SPI) on the private session bus, as a
+# desktop does for a screen reader, and makes Qt programs speak on it.
+e2e_start_a11y_bus() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_DIR/a11y-bus.log" 2>&1 &
+    E2E_PIDS+=($!)
+    e2e_wait_for 10 "the accessibility bus" dbus-send --session --print-reply \
+        --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
 # Starts trayer, an XEmbed tray, at the top right of the screen.
 e2e_start_trayer() {
     trayer --edge top --align right --widthtype request --height 24 --SetDockType true \

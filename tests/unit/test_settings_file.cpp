@@ -1,5 +1,6 @@
 // Where the settings file lies: the per-user folder and the trailing "/".
 
+#include "settings/ShellFolders.h"
 #include "settings/uSettingsFile.h"
 
 #include <gtest/gtest.h>

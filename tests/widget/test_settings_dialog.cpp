@@ -341,7 +341,7 @@ TEST_F(SettingsDialogTest, BrowseOffersItsFilterAndTakesTheChosenFile) {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.field->objectName().toStdString());
             EXPECT_EQ(c.field->edit()->placeholderText(), "Leave blank for none");
-            EXPECT_EQ(c.field->browseButton()->width(), 23);
+            EXPECT_GE(c.field->browseButton()->width(), 23);
             QStringList filters;
             const bool choose = c.field == ui.feChime;
             QTimer::singleShot(0, [&] {
@@ -433,7 +433,10 @@ TEST_F(SettingsDialogTest, TheKeyboardAloneCanWorkTheDialog) {
     settingsCycle([](TfrmDLGSettings& dlg) {
         Ui::TfrmDLGSettings& ui = *dlg.ui;
         EXPECT_EQ(dlg.windowTitle(), "Settings");
-        EXPECT_EQ(dlg.size(), QSize(538, 301));
+        // Its designed size, or more where the desktop's fonts need it; fixed.
+        EXPECT_GE(dlg.width(), 538);
+        EXPECT_GE(dlg.height(), 301);
+        EXPECT_EQ(dlg.minimumSize(), dlg.maximumSize());
         EXPECT_EQ(dlg.parentWidget(), frmMain);
         EXPECT_TRUE(ui.ButtonPanel1->button(QDialogButtonBox::Ok)->isDefault());
         // Tab runs from the tree down the timer page, then to the buttons.
