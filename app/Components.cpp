@@ -1,5 +1,9 @@
 #include "app/Components.h"
 
+#include "settings/uBigIni.h"
+
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <exception>
 #include <utility>
@@ -18,6 +22,18 @@ const char* const kActionImages[] = {
 std::function<void(const QString&)>& errorReport() {
     static std::function<void(const QString&)> report;
     return report;
+}
+
+// A settings file that cannot be read or saved, in the user's language: the
+// engine's summary and reason translated, the paths and the system's own
+// words (already in the user's language) as they are.
+QString describeIoError(const EInOutError& e) {
+    const auto translated = [](const char* text) {
+        return QCoreApplication::translate("TBigIniFile", text).toStdString();
+    };
+    std::vector<std::string> args = e.Args;
+    args.push_back(bigini::FillIn(translated(e.Reason.c_str()), e.ReasonArgs));
+    return QString::fromStdString(bigini::FillIn(translated(e.Summary), args));
 }
 
 QIcon pictureAt(const char* path, int size) {
@@ -49,10 +65,12 @@ void setHandlerErrorReport(std::function<void(const QString&)> report) {
 QString describeError(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
+    } catch (const EInOutError& e) {
+        return e.Summary ? describeIoError(e) : QString::fromUtf8(e.what());
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     } catch (...) {
-        return QStringLiteral("Unknown error");
+        return QCoreApplication::translate("TApplication", "Unknown error");
     }
 }
 

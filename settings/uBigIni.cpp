@@ -80,7 +80,43 @@ void TNameIndex::Grow() {
     }
 }
 
+std::string FillIn(std::string_view Template, const std::vector<std::string>& Args) {
+    std::string out;
+    out.reserve(Template.size());
+    for (size_t i = 0; i < Template.size(); ++i) {
+        const char c = Template[i];
+        if (c == '%' && i + 1 < Template.size() && Template[i + 1] >= '1' &&
+            Template[i + 1] <= '9') {
+            const size_t n = static_cast<size_t>(Template[i + 1] - '1');
+            if (n < Args.size()) {
+                out += Args[n];
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
 } // namespace bigini
+
+EInOutError::EInOutError(const char* summary, std::vector<std::string> args, std::string reason,
+                         std::vector<std::string> reasonArgs, int errorCode)
+    : std::runtime_error([&] {
+          std::vector<std::string> all = args;
+          all.push_back(bigini::FillIn(reason, reasonArgs));
+          return bigini::FillIn(summary, all);
+      }()),
+      ErrorCode(errorCode), Summary(summary), Args(std::move(args)), Reason(std::move(reason)),
+      ReasonArgs(std::move(reasonArgs)) {}
+
+// The engine's texts for the user. Kestrine shows them in the user's
+// language; the engine itself knows no Qt, so the mark that the translation
+// tools look for stands for the text itself here.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, text) text
+#endif
 
 using bigini::NameHash;
 using bigini::SameText;
@@ -132,12 +168,44 @@ bool KeyOf(const std::string& Line, std::string_view& Key) {
     return true;
 }
 
-std::string ErrorText(const std::string& What, const std::string& Path, int Error) {
-    return What + " \"" + Path + "\": " + std::strerror(Error);
+// What failed, and on which file: a summary with %1 (and %2) for the paths
+// and one more for the reason.
+struct TFailure {
+    const char* Summary;
+    std::vector<std::string> Paths;
+};
+
+TFailure CannotOpen(const std::string& Path) {
+    return {QT_TRANSLATE_NOOP("TBigIniFile", "Cannot open \"%1\": %2"), {Path}};
+}
+TFailure CannotRead(const std::string& Path) {
+    return {QT_TRANSLATE_NOOP("TBigIniFile", "Cannot read \"%1\": %2"), {Path}};
+}
+TFailure CannotResolve(const std::string& Path) {
+    return {QT_TRANSLATE_NOOP("TBigIniFile", "Cannot resolve \"%1\": %2"), {Path}};
+}
+TFailure CannotCreate(const std::string& Path) {
+    return {QT_TRANSLATE_NOOP("TBigIniFile", "Cannot create \"%1\": %2"), {Path}};
+}
+TFailure CannotWrite(const std::string& Path) {
+    return {QT_TRANSLATE_NOOP("TBigIniFile", "Cannot write \"%1\": %2"), {Path}};
+}
+TFailure CannotSave(const std::string& Path) {
+    return {QT_TRANSLATE_NOOP("TBigIniFile", "Cannot save \"%1\": %2"), {Path}};
+}
+TFailure CannotLock(const std::string& Path, const std::string& LockPath) {
+    return {QT_TRANSLATE_NOOP("TBigIniFile", "Cannot lock \"%1\" with \"%2\": %3"),
+            {Path, LockPath}};
 }
 
-[[noreturn]] void ThrowIo(const std::string& What, const std::string& Path, int Error) {
-    throw EInOutError(ErrorText(What, Path, Error), Error);
+[[noreturn]] void ThrowIo(const TFailure& What, int Error) {
+    throw EInOutError(What.Summary, What.Paths, std::strerror(Error), {}, Error);
+}
+
+// The same for the error in errno, read before anything can change it.
+[[noreturn]] void ThrowErrno(TFailure (*What)(const std::string&), const std::string& Path) {
+    const int error = errno;
+    ThrowIo(What(Path), error);
 }
 
 // Largest file the engine reads: a settings file is a few kilobytes, and a
@@ -146,39 +214,39 @@ std::string ErrorText(const std::string& What, const std::string& Path, int Erro
 constexpr size_t MaxFileSize = size_t{256} * 1024 * 1024;
 constexpr const char* MaxFileSizeText = "256 MB";
 
-const char* KindOf(mode_t Mode) {
+const char* NotRegular(mode_t Mode) {
     if (S_ISFIFO(Mode))
-        return "a FIFO (named pipe)";
+        return QT_TRANSLATE_NOOP("TBigIniFile", "it is a FIFO (named pipe), not a regular file");
     if (S_ISCHR(Mode))
-        return "a character device";
+        return QT_TRANSLATE_NOOP("TBigIniFile", "it is a character device, not a regular file");
     if (S_ISBLK(Mode))
-        return "a block device";
+        return QT_TRANSLATE_NOOP("TBigIniFile", "it is a block device, not a regular file");
     if (S_ISSOCK(Mode))
-        return "a socket";
+        return QT_TRANSLATE_NOOP("TBigIniFile", "it is a socket, not a regular file");
     if (S_ISLNK(Mode))
-        return "a symbolic link";
-    return "a special file";
+        return QT_TRANSLATE_NOOP("TBigIniFile", "it is a symbolic link, not a regular file");
+    return QT_TRANSLATE_NOOP("TBigIniFile", "it is a special file, not a regular file");
 }
 
 // "<What> "<Path>": it is a FIFO (named pipe), not a regular file". A folder
 // gets the system's own words for it, "Is a directory".
-[[noreturn]] void ThrowNotRegular(const std::string& What, const std::string& Path, mode_t Mode) {
+[[noreturn]] void ThrowNotRegular(const TFailure& What, mode_t Mode) {
     if (S_ISDIR(Mode))
-        ThrowIo(What, Path, EISDIR);
-    throw EInOutError(What + " \"" + Path + "\": it is " + KindOf(Mode) + ", not a regular file",
-                      EINVAL);
+        ThrowIo(What, EISDIR);
+    throw EInOutError(What.Summary, What.Paths, NotRegular(Mode), {}, EINVAL);
 }
 
 [[noreturn]] void ThrowTooLarge(const std::string& Path) {
-    throw EInOutError("Cannot read \"" + Path + "\": it is larger than " + MaxFileSizeText +
-                          ", too large for a settings file",
-                      EFBIG);
+    throw EInOutError(
+        CannotRead(Path).Summary, {Path},
+        QT_TRANSLATE_NOOP("TBigIniFile", "it is larger than %1, too large for a settings file"),
+        {MaxFileSizeText}, EFBIG);
 }
 
 // Only regular files of a sane size are read.
 void CheckReadable(const std::string& Path, const struct stat& St) {
     if (!S_ISREG(St.st_mode))
-        ThrowNotRegular("Cannot read", Path, St.st_mode);
+        ThrowNotRegular(CannotRead(Path), St.st_mode);
     if (St.st_size > 0 && static_cast<uintmax_t>(St.st_size) > MaxFileSize)
         ThrowTooLarge(Path);
 }
@@ -214,7 +282,7 @@ bool ReadWholeFile(const std::string& Path, TFileBytes& Bytes) {
     if (::stat(Path.c_str(), &st) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return false;
-        ThrowIo("Cannot open", Path, errno);
+        ThrowErrno(CannotOpen, Path);
     }
     CheckReadable(Path, st);
     int fd;
@@ -224,11 +292,11 @@ bool ReadWholeFile(const std::string& Path, TFileBytes& Bytes) {
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return false;
-        ThrowIo("Cannot open", Path, errno);
+        ThrowErrno(CannotOpen, Path);
     }
     const TFd file(fd);
     if (::fstat(fd, &st) != 0)
-        ThrowIo("Cannot read", Path, errno);
+        ThrowErrno(CannotRead, Path);
     CheckReadable(Path, st);
     // A regular file is read with one read() of the size fstat reported, and
     // no further: a file that grows meanwhile is taken as it was. Files that
@@ -257,7 +325,7 @@ bool ReadWholeFile(const std::string& Path, TFileBytes& Bytes) {
                 continue;
             const int e = errno;
             Bytes.Data.reset();
-            ThrowIo("Cannot read", Path, e);
+            ThrowIo(CannotRead(Path), e);
         }
         if (n == 0)
             break;
@@ -304,7 +372,7 @@ std::string ResolveLinks(const std::string& Path) {
             return p;
         p = target[0] == '/' ? target : DirName(p) + "/" + target;
     }
-    ThrowIo("Cannot resolve", Path, ELOOP);
+    ThrowIo(CannotResolve(Path), ELOOP);
 }
 
 void WriteAll(int Fd, const char* Data, size_t Size, size_t Chunk, const std::string& Path) {
@@ -315,10 +383,10 @@ void WriteAll(int Fd, const char* Data, size_t Size, size_t Chunk, const std::st
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            ThrowIo("Cannot write", Path, errno);
+            ThrowErrno(CannotWrite, Path);
         }
         if (n == 0)
-            ThrowIo("Cannot write", Path, EIO);
+            ThrowIo(CannotWrite(Path), EIO);
         done += static_cast<size_t>(n);
     }
 }
@@ -390,7 +458,7 @@ private:
 
 TSaveLock::TSaveLock(const std::string& Target, const struct stat* TargetStat, int32_t WaitMs) {
     const std::string path = Target + ".lock";
-    const std::string what = "Cannot lock \"" + Target + "\" with";
+    const TFailure what = CannotLock(Target, path);
     // Never follows a link and never blocks on a FIFO planted there.
     constexpr int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
     const mode_t mode = TargetStat != nullptr ? (TargetStat->st_mode & 0666) : 0666;
@@ -404,7 +472,7 @@ TSaveLock::TSaveLock(const std::string& Target, const struct stat* TargetStat, i
         else if (errno == EEXIST) // made meanwhile by another save
             lock.Fd = ::open(path.c_str(), O_RDWR | flags);
         else // a folder that is missing, read-only or full: as the save would
-            ThrowIo("Cannot create", Target, errno);
+            ThrowErrno(CannotCreate, Target);
     }
     // A lock file this user may only read (someone else's, or on a
     // read-only file system) still locks.
@@ -414,14 +482,14 @@ TSaveLock::TSaveLock(const std::string& Target, const struct stat* TargetStat, i
         const int e = errno;
         struct stat st {};
         if ((e == ELOOP || e == EISDIR) && ::lstat(path.c_str(), &st) == 0)
-            ThrowNotRegular(what, path, st.st_mode);
-        ThrowIo(what, path, e);
+            ThrowNotRegular(what, st.st_mode);
+        ThrowIo(what, e);
     }
     struct stat st {};
     if (::fstat(lock.Fd, &st) != 0)
-        ThrowIo(what, path, errno);
+        ThrowIo(what, errno);
     if (!S_ISREG(st.st_mode))
-        ThrowNotRegular(what, path, st.st_mode);
+        ThrowNotRegular(what, st.st_mode);
     // Made by another user (root) for a file that is not theirs: hand it to
     // the file's owner, as the saved file itself is.
     if (created && TargetStat != nullptr &&
@@ -444,15 +512,16 @@ TSaveLock::TSaveLock(const std::string& Target, const struct stat* TargetStat, i
         if (e == ENOLCK || e == EOPNOTSUPP || e == ENOSYS)
             return;
         if (e != EWOULDBLOCK)
-            ThrowIo(what, path, e);
+            ThrowIo(what, e);
         const auto now = std::chrono::steady_clock::now();
         if (now >= deadline) {
             char waited[32];
             std::snprintf(waited, sizeof waited, "%.3g s", WaitMs / 1000.0);
-            throw EInOutError("Cannot save \"" + Target +
-                                  "\": another program holds its lock file \"" + path +
-                                  "\" and did not release it within " + waited,
-                              EWOULDBLOCK);
+            throw EInOutError(CannotSave(Target).Summary, {Target},
+                              QT_TRANSLATE_NOOP("TBigIniFile",
+                                                "another program holds its lock file \"%1\" and "
+                                                "did not release it within %2"),
+                              {path, waited}, EWOULDBLOCK);
         }
         std::this_thread::sleep_for(
             std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
@@ -465,9 +534,9 @@ TSaveLock::TSaveLock(const std::string& Target, const struct stat* TargetStat, i
 // it were rewritten in place.
 void CheckReplaceable(const std::string& Target, const struct stat& St) {
     if (!S_ISREG(St.st_mode))
-        ThrowNotRegular("Cannot save", Target, St.st_mode);
+        ThrowNotRegular(CannotSave(Target), St.st_mode);
     if (::access(Target.c_str(), W_OK) != 0)
-        ThrowIo("Cannot create", Target, errno);
+        ThrowErrno(CannotCreate, Target);
 }
 
 // Replaces the file at Target (no symbolic link) with Bytes: a temporary
@@ -491,10 +560,10 @@ void ReplaceFile(const std::string& Target, const std::string& Bytes, int32_t Bu
         temp = stem + suffix;
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd < 0 && errno != EEXIST && errno != EINTR)
-            ThrowIo("Cannot create", Target, errno);
+            ThrowErrno(CannotCreate, Target);
     }
     if (fd < 0)
-        ThrowIo("Cannot create", Target, EEXIST);
+        ThrowIo(CannotCreate(Target), EEXIST);
 
     try {
         if (exists) {
@@ -509,13 +578,13 @@ void ReplaceFile(const std::string& Target, const std::string& Bytes, int32_t Bu
         const size_t chunk = BufferSize > 0 ? static_cast<size_t>(BufferSize) : Bytes.size() + 1;
         WriteAll(fd, Bytes.data(), Bytes.size(), chunk, Target);
         if (::fsync(fd) != 0)
-            ThrowIo("Cannot write", Target, errno);
+            ThrowErrno(CannotWrite, Target);
         const int closed = ::close(fd);
         fd = -1;
         if (closed != 0)
-            ThrowIo("Cannot write", Target, errno);
+            ThrowErrno(CannotWrite, Target);
         if (::rename(temp.c_str(), Target.c_str()) != 0)
-            ThrowIo("Cannot write", Target, errno);
+            ThrowErrno(CannotWrite, Target);
     } catch (...) {
         if (fd >= 0)
             ::close(fd);

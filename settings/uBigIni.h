@@ -68,12 +68,29 @@
 #include <vector>
 
 // Input/output error of the engine: a file that cannot be read or written.
+// Its text is English. The engine's own errors also keep their parts, so
+// that a program can say them in its user's language: Summary is a fixed
+// English text with %1, %2, ... for Args and one more for the reason; Reason
+// is a fixed English text with %1, ... for ReasonArgs, or the system's own
+// text for ErrorCode (which the system translates itself).
 class EInOutError : public std::runtime_error {
 public:
     explicit EInOutError(const std::string& what, int errorCode = 0)
         : std::runtime_error(what), ErrorCode(errorCode) {}
-    int ErrorCode; // errno, or 0
+    EInOutError(const char* summary, std::vector<std::string> args, std::string reason,
+                std::vector<std::string> reasonArgs, int errorCode);
+    int ErrorCode;                 // errno, or 0
+    const char* Summary = nullptr; // nullptr: only the text is known
+    std::vector<std::string> Args;
+    std::string Reason;
+    std::vector<std::string> ReasonArgs;
 };
+
+namespace bigini {
+// Template with %1 to %9 replaced by Args, in one pass (an argument that
+// holds "%2" stays as it is).
+std::string FillIn(std::string_view Template, const std::vector<std::string>& Args);
+} // namespace bigini
 
 // Raised by ReadColor for a text that is neither a colour name nor an integer.
 class EConvertError : public std::runtime_error {
