@@ -52,8 +52,8 @@ TfrmAbout::TfrmAbout(QWidget* AOwner, platform::Desktop& desktop)
 
     // The web address: blue and underlined, a hand over it.
     ui->Label2->setText(homepage());
-    ui->Label2->setAccessibleName(QStringLiteral("Kestrine's web site"));
-    ui->Label2->setToolTip(QStringLiteral("Open Kestrine's web site"));
+    ui->Label2->setAccessibleName(tr("Kestrine's web site"));
+    ui->Label2->setToolTip(tr("Open Kestrine's web site"));
     QFont link = ui->Label2->font();
     link.setUnderline(true);
     ui->Label2->setFont(link);

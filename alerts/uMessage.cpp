@@ -169,11 +169,8 @@ void updateAlertStack() {
 QString AlertCountText(int windows, int more) {
     if (windows <= 1 && more <= 0)
         return {};
-    QString text = windows == 1 ? QStringLiteral("1 alert open")
-                                : QStringLiteral("%1 alerts open").arg(windows);
-    if (more > 0)
-        text += QStringLiteral(" and %1 more").arg(more);
-    return text;
+    const QString open = TfrmDLGWarning::tr("%n alert(s) open", nullptr, windows);
+    return more > 0 ? TfrmDLGWarning::tr("%1 and %n more", "alerts", more).arg(open) : open;
 }
 
 QStringList BreakLines(const QString& text, const QFont& font, int width, int maxLines) {
@@ -263,9 +260,8 @@ TfrmDLGWarning::TfrmDLGWarning(QWidget* AOwner)
     ui->imgWarning->setPixmap(stopwatchPicture(ui->imgWarning->size(), dpr));
 
     if (QPushButton* close = ui->ButtonPanel1->button(QDialogButtonBox::Close))
-        close->setText(QStringLiteral("&Close"));
-    btnCloseAll =
-        ui->ButtonPanel1->addButton(QStringLiteral("Close &all"), QDialogButtonBox::ActionRole);
+        close->setText(tr("&Close"));
+    btnCloseAll = ui->ButtonPanel1->addButton(tr("Close &all"), QDialogButtonBox::ActionRole);
     btnCloseAll->setObjectName(QStringLiteral("btnCloseAll"));
     btnCloseAll->setAutoDefault(false);
     btnCloseAll->hide();

@@ -5,6 +5,7 @@
 #include "timekeeping/uTimeText.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <array>
@@ -13,38 +14,49 @@ namespace cli {
 
 namespace {
 
+// The command line's texts for the user (never what --status prints).
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 struct TOptionRow {
     Command command; // None: not a command of its own (--json)
     const char* name;
     const char* value; // the value's name, or nullptr for a switch
-    const char* help;  // lines separated by '\n'
+    const char* help;  // lines separated by '\n', each at most 56 characters
 };
 
 // Every option, in the order --help lists them.
 constexpr std::array<TOptionRow, 15> kOptions{{
-    {Command::Start, "start", nullptr, "start the countdown"},
-    {Command::Stop, "stop", nullptr, "stop the countdown"},
-    {Command::Reset, "reset", nullptr, "load the full period again"},
-    {Command::Set, "set", "PERIOD",
-     "make PERIOD the period and start the countdown, as OK in\n"
-     "\"Edit Timer\" does; PERIOD is h:mm:ss or m:ss (1:30:00,\n"
-     "25:00), or numbers with h, m and s in that order (1h30m,\n"
-     "\"1h 30m\", 90m, 45s); at most 595:59:59"},
-    {Command::ToggleTimer, "toggle-timer", nullptr, "show or hide the timer window"},
-    {Command::ToggleClock, "toggle-clock", nullptr, "show or hide the clock window"},
-    {Command::Settings, "settings", nullptr, "open the settings"},
-    {Command::About, "about", nullptr, "open the about box"},
+    {Command::Start, "start", nullptr, QT_TRANSLATE_NOOP("CommandLine", "start the countdown")},
+    {Command::Stop, "stop", nullptr, QT_TRANSLATE_NOOP("CommandLine", "stop the countdown")},
+    {Command::Reset, "reset", nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "load the full period again")},
+    {Command::Set, "set", QT_TRANSLATE_NOOP("CommandLine", "PERIOD"),
+     QT_TRANSLATE_NOOP("CommandLine", "make PERIOD the period and start the countdown, as OK in\n"
+                                      "\"Edit Timer\" does; PERIOD is h:mm:ss or m:ss (1:30:00,\n"
+                                      "25:00), or numbers with h, m and s in that order (1h30m,\n"
+                                      "\"1h 30m\", 90m, 45s); at most 595:59:59")},
+    {Command::ToggleTimer, "toggle-timer", nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "show or hide the timer window")},
+    {Command::ToggleClock, "toggle-clock", nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "show or hide the clock window")},
+    {Command::Settings, "settings", nullptr, QT_TRANSLATE_NOOP("CommandLine", "open the settings")},
+    {Command::About, "about", nullptr, QT_TRANSLATE_NOOP("CommandLine", "open the about box")},
     {Command::Status, "status", nullptr,
-     "print the countdown's state: running or stopped, the time\n"
-     "left and the period (\"running 00:12:34 of 00:25:00\")"},
-    {Command::None, "json", nullptr, "with --status: print it as JSON"},
-    {Command::Quit, "quit", nullptr, "end Kestrine as Exit does, saving its state"},
+     QT_TRANSLATE_NOOP("CommandLine", "print the countdown's state: running or stopped, the time\n"
+                                      "left and the period (\"running 00:12:34 of 00:25:00\")")},
+    {Command::None, "json", nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "with --status: print it as JSON")},
+    {Command::Quit, "quit", nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "end Kestrine as Exit does, saving its state")},
     {Command::Autostart, "autostart", "on|off",
-     "start Kestrine at login (on) or no longer (off);\n"
-     "touches no running Kestrine"},
-    {Command::Help, "help", nullptr, "print this help"},
+     QT_TRANSLATE_NOOP("CommandLine", "start Kestrine at login (on) or no longer (off);\n"
+                                      "touches no running Kestrine")},
+    {Command::Help, "help", nullptr, QT_TRANSLATE_NOOP("CommandLine", "print this help")},
     {Command::Help, "h", nullptr, nullptr},
-    {Command::Version, "version", nullptr, "print Kestrine's version"},
+    {Command::Version, "version", nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "print Kestrine's version")},
 }};
 
 // Options of Qt's own (QGuiApplication, QApplication, the X11 platform) that
@@ -113,12 +125,13 @@ QString optionText(const QString& name) {
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
 }
 
-const QString kPeriodForms =
-    QStringLiteral("write h:mm:ss, m:ss, or numbers with h, m and s in that order "
-                   "(1:30:00, 25:00, 1h30m, 1h 30m, 90m, 45s)");
+QString periodForms() {
+    return Texts::tr("write h:mm:ss, m:ss, or numbers with h, m and s in that order "
+                     "(1:30:00, 25:00, 1h30m, 1h 30m, 90m, 45s)");
+}
 
 Period badPeriod(const QString& text, const QString& why) {
-    return {false, 0, QStringLiteral("bad period \"%1\": %2").arg(echoed(text), why)};
+    return {false, 0, Texts::tr("bad period \"%1\": %2").arg(echoed(text), why)};
 }
 
 QString longestPeriodText() {
@@ -186,24 +199,23 @@ Period parsePeriod(const QString& given) {
         const QString minutesText = m.captured(2);
         const QString secondsText = m.captured(3);
         if (secondsText.size() != 2 || (withHours && minutesText.size() != 2))
-            return badPeriod(given, QStringLiteral("give minutes and seconds after a \":\" "
-                                                   "two digits each; ") +
-                                        kPeriodForms);
+            return badPeriod(given, Texts::tr("give minutes and seconds after a \":\" two "
+                                              "digits each; %1")
+                                        .arg(periodForms()));
         const qint64 hours = withHours ? amountOf(m.capturedView(1)) : 0;
         const qint64 minutes = amountOf(minutesText);
         const qint64 seconds = amountOf(secondsText);
         if (hours > TfrmDLGTimer::MaxHours)
-            return badPeriod(given, QStringLiteral("hours run from 0 to %1; the longest period "
-                                                   "is %2")
+            return badPeriod(given, Texts::tr("hours run from 0 to %1; the longest period is %2")
                                         .arg(TfrmDLGTimer::MaxHours)
                                         .arg(longestPeriodText()));
         if (minutes > 59)
-            return badPeriod(given, withHours ? QStringLiteral("minutes run from 0 to 59")
-                                              : QStringLiteral("minutes run from 0 to 59; write "
-                                                               "longer periods as h:mm:ss or "
-                                                               "with units (90m)"));
+            return badPeriod(given, withHours ? Texts::tr("minutes run from 0 to 59")
+                                              : Texts::tr("minutes run from 0 to 59; write "
+                                                          "longer periods as h:mm:ss or with "
+                                                          "units (90m)"));
         if (seconds > 59)
-            return badPeriod(given, QStringLiteral("seconds run from 0 to 59"));
+            return badPeriod(given, Texts::tr("seconds run from 0 to 59"));
         return {true, static_cast<int32_t>(hours * 3600 + minutes * 60 + seconds), {}};
     }
 
@@ -214,31 +226,29 @@ Period parsePeriod(const QString& given) {
             if (m.hasCaptured(part + 1))
                 total += amountOf(m.capturedView(part + 1)) * unit[part];
         if (total > longestPeriodSeconds())
-            return badPeriod(given,
-                             QStringLiteral("the longest period is %1").arg(longestPeriodText()));
+            return badPeriod(given, Texts::tr("the longest period is %1").arg(longestPeriodText()));
         return {true, static_cast<int32_t>(total), {}};
     }
 
     // Every number with a unit, but some apart from it.
     static const QRegularExpression spaced(QStringLiteral("^(?:[ \t]*[0-9]+[ \t]*[hms])+$"));
     if (!numbers.match(text).hasMatch() && spaced.match(text).hasMatch())
-        return badPeriod(given, QStringLiteral("write each unit right after its number, as in "
-                                               "1h 30m"));
+        return badPeriod(given, Texts::tr("write each unit right after its number, as in 1h 30m"));
     if (numbers.match(text).hasMatch()) {
         static const QRegularExpression bareNumber(QStringLiteral("^[0-9]+$"));
         if (bareNumber.match(text).hasMatch())
             return badPeriod(given, text.size() <= 9
-                                        ? QStringLiteral("give a unit: %1s, %1m or %1h").arg(text)
-                                        : QStringLiteral("give the number a unit: s, m or h"));
+                                        ? Texts::tr("give a unit: %1s, %1m or %1h").arg(text)
+                                        : Texts::tr("give the number a unit: s, m or h"));
         if (unitless.match(text).hasMatch())
-            return badPeriod(given, QStringLiteral("give each number its unit right after it, "
-                                                   "h, m or s, as in 1h30m"));
-        return badPeriod(given, QStringLiteral("give hours, minutes and seconds at most once "
-                                               "each, in that order, as in 1h 30m 15s"));
+            return badPeriod(given, Texts::tr("give each number its unit right after it, h, m "
+                                              "or s, as in 1h30m"));
+        return badPeriod(given, Texts::tr("give hours, minutes and seconds at most once each, "
+                                          "in that order, as in 1h 30m 15s"));
     }
     if (text.startsWith(QLatin1Char('-')))
-        return badPeriod(given, QStringLiteral("a period cannot be negative"));
-    return badPeriod(given, kPeriodForms);
+        return badPeriod(given, Texts::tr("a period cannot be negative"));
+    return badPeriod(given, periodForms());
 }
 
 CommandLine parseCommandLine(const QStringList& arguments) {
@@ -254,7 +264,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     const QStringList own = withoutToolkitOptions(arguments);
     if (!parser.parse(own)) {
         if (!parser.unknownOptionNames().isEmpty())
-            return bad(QStringLiteral("unknown option \"%1\"")
+            return bad(Texts::tr("unknown option \"%1\"")
                            .arg(echoed(optionText(parser.unknownOptionNames().constFirst()))));
         QString error = parser.errorText();
         if (error.endsWith(QLatin1Char('.')))
@@ -272,19 +282,18 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         if (row == kOptions.end() || row->command == Command::None)
             continue;
         if (!given.isEmpty())
-            return bad(QStringLiteral("one command at a time, not %1 and %2")
-                           .arg(given, optionText(name)));
+            return bad(
+                Texts::tr("one command at a time, not %1 and %2").arg(given, optionText(name)));
         given = optionText(name);
         line.command = row->command;
     }
     // A period written with spaces may come unquoted: --set 1h 30m.
     const QStringList positional = parser.positionalArguments();
     if (!positional.isEmpty() && line.command != Command::Set)
-        return bad(
-            QStringLiteral("unexpected argument \"%1\"").arg(echoed(positional.constFirst())));
+        return bad(Texts::tr("unexpected argument \"%1\"").arg(echoed(positional.constFirst())));
     line.json = parser.isSet(QStringLiteral("json"));
     if (line.json && line.command != Command::Status)
-        return bad(QStringLiteral("--json goes with --status"));
+        return bad(Texts::tr("--json goes with --status"));
 
     if (line.command == Command::Set) {
         const QStringList words = QStringList{parser.value(QStringLiteral("set"))} + positional;
@@ -295,30 +304,28 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     } else if (line.command == Command::Autostart) {
         const QString value = parser.value(QStringLiteral("autostart"));
         if (value != QLatin1String("on") && value != QLatin1String("off"))
-            return bad(
-                QStringLiteral("--autostart takes on or off, not \"%1\"").arg(echoed(value)));
+            return bad(Texts::tr("--autostart takes on or off, not \"%1\"").arg(echoed(value)));
         line.autostartOn = value == QLatin1String("on");
     }
     return line;
 }
 
 QString usage() {
-    QString text = QStringLiteral(
-        "Usage: kestrine [COMMAND]\n"
-        "\n"
-        "Without a command Kestrine starts in the tray; when it runs already, a\n"
-        "second start does nothing. A command goes to the Kestrine that runs (over\n"
-        "the session bus); when none runs, Kestrine starts and then carries it out,\n"
-        "except --status and --quit, which say that none runs.\n"
-        "\n");
+    QString text =
+        Texts::tr("Usage: kestrine [COMMAND]") + QStringLiteral("\n\n") +
+        Texts::tr("Without a command Kestrine starts in the tray; when it runs already, a\n"
+                  "second start does nothing. A command goes to the Kestrine that runs (over\n"
+                  "the session bus); when none runs, Kestrine starts and then carries it out,\n"
+                  "except --status and --quit, which say that none runs.") +
+        QStringLiteral("\n\n");
     constexpr int kColumn = 22;
     for (const TOptionRow& row : kOptions) {
         if (!row.help)
             continue;
         QString left = QStringLiteral("  --") + QLatin1String(row.name);
         if (row.value)
-            left += QLatin1Char(' ') + QLatin1String(row.value);
-        const QStringList lines = QString::fromLatin1(row.help).split(QLatin1Char('\n'));
+            left += QLatin1Char(' ') + Texts::tr(row.value);
+        const QStringList lines = Texts::tr(row.help).split(QLatin1Char('\n'));
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const QString head = i == 0 ? left : QString();
             if (head.size() >= kColumn)
@@ -328,22 +335,23 @@ QString usage() {
             text += lines[i] + QLatin1Char('\n');
         }
     }
-    text +=
-        QStringLiteral("\n"
-                       "Scripts reach the same commands, the countdown's state, the chime's and\n"
-                       "the alarm's settings and the signals Expired, Chimed and AlarmRang on the\n"
-                       "session bus: name and interface org.velmor.Kestrine, object\n"
-                       "/org/velmor/Kestrine (busctl --user introspect org.velmor.Kestrine\n"
-                       "/org/velmor/Kestrine).\n");
-    text += QStringLiteral(
-        "\n"
-        "Exit status: 0 done; 1 failed (no session bus, Kestrine not reachable,\n"
-        "a command it refused); 2 bad usage; 3 no Kestrine runs (--status, --quit).\n");
+    text += QLatin1Char('\n') +
+            Texts::tr("Scripts reach the same commands, the countdown's state, the chime's and\n"
+                      "the alarm's settings and the signals Expired, Chimed and AlarmRang on the\n"
+                      "session bus: name and interface org.velmor.Kestrine, object\n"
+                      "/org/velmor/Kestrine (busctl --user introspect org.velmor.Kestrine\n"
+                      "/org/velmor/Kestrine).") +
+            QLatin1Char('\n');
+    text += QLatin1Char('\n') +
+            Texts::tr("Exit status: 0 done; 1 failed (no session bus, Kestrine not reachable,\n"
+                      "a command it refused); 2 bad usage; 3 no Kestrine runs (--status, "
+                      "--quit).") +
+            QLatin1Char('\n');
     return text;
 }
 
 QString usageHint() {
-    return QStringLiteral("Try 'kestrine --help'.\n");
+    return Texts::tr("Try 'kestrine --help'.") + QLatin1Char('\n');
 }
 
 QString versionText() {

@@ -2,12 +2,36 @@
 // The settings file's texts as Qt strings: the engine keeps UTF-8 bytes.
 
 #include "settings/uBigIni.h"
+#include "settings/uSettingsFile.h"
 
+#include <QCoreApplication>
 #include <QString>
+
+#include <string_view>
 
 inline QString ReadText(TBigIniFile& ini, const char* section, const char* key, const char* def) {
     return QString::fromStdString(ini.ReadString(section, key, def));
 }
+
+// A text the program shows from the settings file. Where the file has no
+// such key, the read site's default is shown in the user's language; it is
+// only shown, never written back, so the file keeps what it always held.
+inline QString ReadShownText(TBigIniFile& ini, const char* section, const char* key,
+                             const char* def) {
+    return QString::fromStdString(ini.ReadString(
+        section, key, QCoreApplication::translate("ShownDefault", def).toStdString()));
+}
+
+// The defaults ReadShownText is given, marked for the translators: a default
+// that changes in uSettingsFile.h without its mark here stops the build.
+static_assert(std::string_view(QT_TRANSLATE_NOOP("ShownDefault", "Kestrine - Alarm!")) ==
+              cfg::expiry::Title);
+static_assert(std::string_view(QT_TRANSLATE_NOOP("ShownDefault",
+                                                 "This is a Kestrine alarm message!")) ==
+              cfg::expiry::Message);
+static_assert(std::string_view(QT_TRANSLATE_NOOP("ShownDefault", "Alarm!")) ==
+              cfg::alarm::TitleText);
+static_assert(std::string_view(cfg::alarm::MessageText) == cfg::alarm::TitleText);
 
 inline void WriteText(TBigIniFile& ini, const char* section, const char* key,
                       const QString& value) {

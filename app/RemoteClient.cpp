@@ -2,6 +2,7 @@
 
 #include "app/RemoteControl.h"
 
+#include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
@@ -12,6 +13,11 @@
 namespace cli {
 
 namespace {
+
+// What the command line tells the user (never what --status prints).
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 constexpr int kStepMs = 50;
 // How long another program's hold on the name is given to end.
@@ -70,8 +76,8 @@ namespace {
 // "process 1234, name" for a message.
 QString processText(qint64 pid) {
     const QString program = platform::programOf(pid);
-    return program.isEmpty() ? QStringLiteral("process %1").arg(pid)
-                             : QStringLiteral("process %1, %2").arg(pid).arg(program);
+    return program.isEmpty() ? Texts::tr("process %1").arg(pid)
+                             : Texts::tr("process %1, %2").arg(pid).arg(program);
 }
 
 } // namespace
@@ -91,7 +97,7 @@ ClientOutcome carryToRunning(const CommandLine& request, const InstanceProbe& pr
             return ClientOutcome{false, NotRunning};
         }
         if (request.command == Command::Quit) {
-            err << "kestrine: Kestrine is not running\n";
+            err << "kestrine: " << Texts::tr("Kestrine is not running") << '\n';
             err.flush();
             return ClientOutcome{false, NotRunning};
         }
@@ -99,7 +105,7 @@ ClientOutcome carryToRunning(const CommandLine& request, const InstanceProbe& pr
     };
     const QString method = methodOf(request.command);
     if (method.isEmpty())
-        return fail(QStringLiteral("not a command for the running Kestrine"));
+        return fail(Texts::tr("not a command for the running Kestrine"));
 
     platform::InstanceCheck check = probe();
     if (check.outcome == platform::InstanceCheck::Failed)
@@ -109,8 +115,7 @@ ClientOutcome carryToRunning(const CommandLine& request, const InstanceProbe& pr
 
     const platform::BusConnection session = bus();
     if (!session.connection.isConnected())
-        return fail(QStringLiteral("no session bus, so the running Kestrine cannot be reached "
-                                   "(%1)")
+        return fail(Texts::tr("no session bus, so the running Kestrine cannot be reached (%1)")
                         .arg(session.problem));
     QDBusConnection connection = session.connection;
     QDBusConnectionInterface* const busDaemon = connection.interface();
@@ -157,21 +162,19 @@ ClientOutcome carryToRunning(const CommandLine& request, const InstanceProbe& pr
             return fail(check.error);
         return noneRuns();
     }
-    const QString holder = check.pid > 0 ? processText(check.pid)
-                                         : QStringLiteral("its lock "
-                                                          "names no "
-                                                          "process");
+    const QString holder =
+        check.pid > 0 ? processText(check.pid) : Texts::tr("its lock names no process");
     if (kestrine.isEmpty() && stranger != 0)
-        return fail(QStringLiteral("the name %1 on the session bus belongs to another program "
-                                   "(%2), not to the Kestrine that runs (%3); Kestrine takes "
-                                   "the name once that program lets go of it")
-                        .arg(name,
-                             stranger > 0 ? processText(stranger)
-                                          : QStringLiteral("its process cannot be told"),
-                             holder));
+        return fail(
+            Texts::tr("the name %1 on the session bus belongs to another program (%2), "
+                      "not to the Kestrine that runs (%3); Kestrine takes the name once "
+                      "that program lets go of it")
+                .arg(name,
+                     stranger > 0 ? processText(stranger) : Texts::tr("its process cannot be told"),
+                     holder));
     if (kestrine.isEmpty())
-        return fail(QStringLiteral("Kestrine runs (%1) but cannot be reached: nobody holds the "
-                                   "name %2 on the session bus")
+        return fail(Texts::tr("Kestrine runs (%1) but cannot be reached: nobody holds the name "
+                              "%2 on the session bus")
                         .arg(holder, name));
 
     // To the owner's own connection: the name cannot change hands between
@@ -184,7 +187,7 @@ ClientOutcome carryToRunning(const CommandLine& request, const InstanceProbe& pr
     // Events keep running while the answer is awaited.
     const QDBusMessage reply = connection.call(call, QDBus::BlockWithGui);
     if (reply.type() != QDBusMessage::ReplyMessage)
-        return fail(reply.errorMessage().isEmpty() ? QStringLiteral("no answer from Kestrine")
+        return fail(reply.errorMessage().isEmpty() ? Texts::tr("no answer from Kestrine")
                                                    : reply.errorMessage());
 
     if (request.command == Command::Status) {
@@ -192,7 +195,7 @@ ClientOutcome carryToRunning(const CommandLine& request, const InstanceProbe& pr
         const QString state = values.value(0).toString();
         if (values.size() != 3 ||
             (state != QLatin1String("running") && state != QLatin1String("stopped")))
-            return fail(QStringLiteral("Kestrine gave an answer this command does not know"));
+            return fail(Texts::tr("Kestrine gave an answer this command does not know"));
         out << statusText(state == QLatin1String("running"), values[1].toInt(), values[2].toInt(),
                           request.json);
         out.flush();
@@ -209,8 +212,8 @@ ClientOutcome carryToRunning(const CommandLine& request, const InstanceProbe& pr
             },
             waits.forExitMs);
         if (!endedNow)
-            return fail(QStringLiteral("Kestrine (%1) did not end within %2 s of --quit; it is "
-                                       "still running")
+            return fail(Texts::tr("Kestrine (%1) did not end within %2 s of --quit; it is still "
+                                  "running")
                             .arg(processText(quitting))
                             .arg((waits.forExitMs + 999) / 1000));
     }

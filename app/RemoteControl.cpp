@@ -125,8 +125,8 @@ RemoteControl::RemoteControl(TfrmMain& form, QObject* parent)
     connect(&FRetry, &QTimer::timeout, this, [this] {
         const QString why = connectNow();
         if (FBus.isConnected())
-            emit notice(why.isEmpty() ? QStringLiteral("connected to the session bus; "
-                                                       "commands reach this Kestrine")
+            emit notice(why.isEmpty() ? tr("connected to the session bus; "
+                                           "commands reach this Kestrine")
                                       : why);
     });
     connect(&FForm, &TfrmMain::countdownChanged, this, &RemoteControl::announceChanges);
@@ -156,14 +156,14 @@ QString RemoteControl::connectNow() {
     const platform::BusConnection bus = FConnect ? FConnect() : platform::BusConnection{};
     if (!bus.connection.isConnected()) {
         retryLater();
-        return QStringLiteral("no session bus (%1)").arg(bus.problem);
+        return tr("no session bus (%1)").arg(bus.problem);
     }
     FBus = bus.connection;
     FNextRetryMs = FFirstRetryMs;
     for (const char* path : {remote::kObjectPath, remote::kOldObjectPath})
         if (!FBus.registerVirtualObject(QString::fromLatin1(path), this)) {
             withdraw();
-            return QStringLiteral("cannot serve the object %1 on the session bus")
+            return tr("cannot serve the object %1 on the session bus")
                 .arg(QString::fromLatin1(path));
         }
     // Told before the name is asked for, so that no word of it is missed.
@@ -186,7 +186,7 @@ QString RemoteControl::connectNow() {
         FBus.interface()->registerService(name, QDBusConnectionInterface::QueueService,
                                           QDBusConnectionInterface::DontAllowReplacement);
     if (!asked.isValid())
-        return QStringLiteral("cannot ask for the name %1 on the session bus: %2")
+        return tr("cannot ask for the name %1 on the session bus: %2")
             .arg(name, asked.error().message());
     if (asked.value() == QDBusConnectionInterface::ServiceRegistered) {
         FHoldsName = true;
@@ -195,10 +195,10 @@ QString RemoteControl::connectNow() {
     FWaitingForName = true;
     const QDBusReply<uint> holder =
         FBus.interface()->servicePid(FBus.interface()->serviceOwner(name).value());
-    return QStringLiteral("another program (%1) holds the name %2 on the session bus; this "
-                          "Kestrine takes it once that program lets go of it")
-        .arg(holder.isValid() ? QStringLiteral("process %1").arg(holder.value())
-                              : QStringLiteral("its process cannot be told"),
+    return tr("another program (%1) holds the name %2 on the session bus; this "
+              "Kestrine takes it once that program lets go of it")
+        .arg(holder.isValid() ? tr("process %1").arg(holder.value())
+                              : tr("its process cannot be told"),
              name);
 }
 
@@ -238,8 +238,8 @@ void RemoteControl::retryLater() {
 
 void RemoteControl::busLost() {
     withdraw();
-    emit notice(QStringLiteral("the session bus went away; commands cannot reach this Kestrine "
-                               "until it is back"));
+    emit notice(tr("the session bus went away; commands cannot reach this Kestrine "
+                   "until it is back"));
     retryLater();
 }
 
@@ -248,8 +248,8 @@ void RemoteControl::nameAcquired(const QString& name) {
         return;
     FHoldsName = true;
     if (FWaitingForName)
-        emit notice(QStringLiteral("took the name %1 on the session bus; commands reach this "
-                                   "Kestrine now")
+        emit notice(tr("took the name %1 on the session bus; commands reach this "
+                       "Kestrine now")
                         .arg(name));
     FWaitingForName = false;
 }
@@ -258,23 +258,23 @@ void RemoteControl::nameLost(const QString& name) {
     if (name != remote::serviceName() || !FHoldsName)
         return;
     FHoldsName = false;
-    emit notice(QStringLiteral("lost the name %1 on the session bus").arg(name));
+    emit notice(tr("lost the name %1 on the session bus").arg(name));
 }
 
 std::optional<RemoteControl::Refusal> RemoteControl::notStarted() const {
     if (FForm.closed())
-        return Refusal{remote::kErrorUnavailable, QStringLiteral("Kestrine is ending")};
+        return Refusal{remote::kErrorUnavailable, tr("Kestrine is ending")};
     if (!FForm.startupFinished())
         return Refusal{remote::kErrorUnavailable,
-                       QStringLiteral("Kestrine has not finished starting (a message of its own "
-                                      "may be waiting to be closed); try again once it is up")};
+                       tr("Kestrine has not finished starting (a message of its own "
+                          "may be waiting to be closed); try again once it is up")};
     return std::nullopt;
 }
 
 std::optional<RemoteControl::Refusal> RemoteControl::trigger(QAction* action, bool queued) {
     if (!action->isEnabled())
         return Refusal{remote::kErrorUnavailable,
-                       QStringLiteral("\"%1\" is not available now").arg(action->iconText())};
+                       tr("\"%1\" is not available now").arg(action->iconText())};
     if (!queued) {
         action->trigger();
         return std::nullopt;
@@ -315,21 +315,22 @@ std::optional<RemoteControl::Refusal> RemoteControl::carryOut(cli::Command comma
         return trigger(FForm.actApplicationExit, true);
     case Command::Set: {
         if (periodSeconds < 0 || periodSeconds > cli::longestPeriodSeconds())
-            return Refusal{remote::kErrorInvalidArgs,
-                           QStringLiteral("a period runs from 0 to %1 seconds")
-                               .arg(cli::longestPeriodSeconds())};
+            return Refusal{
+                remote::kErrorInvalidArgs,
+                tr("a period runs from 0 to %1 seconds").arg(cli::longestPeriodSeconds())};
         // The period is set where "Edit Timer" sets it: not while that
         // action cannot be used.
         if (!FForm.actEditSetTimer->isEnabled())
-            return Refusal{remote::kErrorUnavailable, QStringLiteral("\"%1\" is not available now")
-                                                          .arg(FForm.actEditSetTimer->iconText())};
+            return Refusal{
+                remote::kErrorUnavailable,
+                tr("\"%1\" is not available now").arg(FForm.actEditSetTimer->iconText())};
         const int hours = periodSeconds / 3600;
         const int minutes = periodSeconds / 60 % 60;
         const int seconds = periodSeconds % 60;
         if (!FForm.guarded([&] { FForm.setTimerPeriod(hours, minutes, seconds); }))
             return Refusal{remote::kErrorFailed,
-                           QStringLiteral("the new period could not be set (see Kestrine's "
-                                          "error report)")};
+                           tr("the new period could not be set (see Kestrine's "
+                              "error report)")};
         return std::nullopt;
     }
     case Command::None:
@@ -339,7 +340,7 @@ std::optional<RemoteControl::Refusal> RemoteControl::carryOut(cli::Command comma
     case Command::Version:
         break;
     }
-    return Refusal{remote::kErrorInvalidArgs, QStringLiteral("not a command for Kestrine")};
+    return Refusal{remote::kErrorInvalidArgs, tr("not a command for Kestrine")};
 }
 
 bool RemoteControl::handleMessage(const QDBusMessage& message, const QDBusConnection& connection) {
@@ -361,13 +362,13 @@ bool RemoteControl::handleMessage(const QDBusMessage& message, const QDBusConnec
     const TMethodRow* method = rowNamed(kMethods, message.member());
     if (!method) {
         answer(Refusal{kErrorUnknownMethod,
-                       QStringLiteral("%1 has no method %2")
+                       tr("%1 has no method %2")
                            .arg(QLatin1String(remote::kInterface), cli::echoed(message.member()))});
         return true;
     }
     if (message.signature() != signatureOf(method->in)) {
         answer(Refusal{remote::kErrorInvalidArgs,
-                       QStringLiteral("%1 takes (%2), not (%3)")
+                       tr("%1 takes (%2), not (%3)")
                            .arg(QLatin1String(method->name), signatureOf(method->in),
                                 cli::echoed(message.signature()))});
         return true;
@@ -403,16 +404,16 @@ void RemoteControl::handleProperties(const QDBusMessage& message,
                                                                  : QString();
     if (expected.isEmpty())
         return refuse(kErrorUnknownMethod,
-                      QStringLiteral("%1 has no method %2")
+                      tr("%1 has no method %2")
                           .arg(QLatin1String(kPropertiesInterface), cli::echoed(member)));
     if (message.signature() != expected)
-        return refuse(remote::kErrorInvalidArgs,
-                      QStringLiteral("%1 takes (%2), not (%3)")
-                          .arg(member, expected, cli::echoed(message.signature())));
+        return refuse(
+            remote::kErrorInvalidArgs,
+            tr("%1 takes (%2), not (%3)").arg(member, expected, cli::echoed(message.signature())));
     const QString interface = arguments.value(0).toString();
     if (!interface.isEmpty() && interface != QLatin1String(remote::kInterface))
         return refuse(kErrorUnknownInterface,
-                      QStringLiteral("no interface %1 here").arg(cli::echoed(interface)));
+                      tr("no interface %1 here").arg(cli::echoed(interface)));
 
     if (member == QLatin1String("GetAll")) {
         QVariantMap all;
@@ -424,20 +425,20 @@ void RemoteControl::handleProperties(const QDBusMessage& message,
     const QString name = arguments.value(1).toString();
     const TPropertyRow* property = rowNamed(kProperties, name);
     if (!property)
-        return refuse(kErrorUnknownProperty,
-                      QStringLiteral("%1 has no property %2")
-                          .arg(QLatin1String(remote::kInterface), cli::echoed(name)));
+        return refuse(
+            kErrorUnknownProperty,
+            tr("%1 has no property %2").arg(QLatin1String(remote::kInterface), cli::echoed(name)));
     if (member == QLatin1String("Get")) {
         connection.send(message.createReply(
             QVariantList{QVariant::fromValue(QDBusVariant(propertyValue(property->name)))}));
         return;
     }
     if (!property->writable)
-        return refuse(kErrorReadOnly, QStringLiteral("%1 is read only").arg(name));
+        return refuse(kErrorReadOnly, tr("%1 is read only").arg(name));
     const QVariant value = qvariant_cast<QDBusVariant>(arguments.value(2)).variant();
     if (typeOf(value) != QLatin1String(property->type))
         return refuse(remote::kErrorInvalidArgs,
-                      QStringLiteral("%1 takes a value of type %2, not %3")
+                      tr("%1 takes a value of type %2, not %3")
                           .arg(name, QLatin1String(property->type), cli::echoed(typeOf(value))));
     if (const auto refusal = setProperty(name, value))
         return refuse(refusal->name, refusal->text);
@@ -479,17 +480,16 @@ std::optional<RemoteControl::Refusal> RemoteControl::setProperty(const QString& 
         const int largest = hour ? 23 : 59;
         stored = value.toInt();
         if (stored < 0 || stored > largest)
-            return Refusal{
-                remote::kErrorInvalidArgs,
-                QStringLiteral("%1 runs from 0 to %2, not %3").arg(name).arg(largest).arg(stored)};
+            return Refusal{remote::kErrorInvalidArgs,
+                           tr("%1 runs from 0 to %2, not %3").arg(name).arg(largest).arg(stored)};
         setting = hour ? Setting::AlarmHour : Setting::AlarmMinute;
     }
     try {
         FForm.storeScheduleSetting(setting, stored);
     } catch (...) {
-        return Refusal{remote::kErrorFailed,
-                       QStringLiteral("%1 was not changed: %2")
-                           .arg(name, describeError(std::current_exception()))};
+        return Refusal{
+            remote::kErrorFailed,
+            tr("%1 was not changed: %2").arg(name, describeError(std::current_exception()))};
     }
     return std::nullopt;
 }

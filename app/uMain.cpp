@@ -138,26 +138,27 @@ void TfrmMain::loadComponents() {
     ilMain_22px = TImageList(22);
     ilMain_16px = TImageList(16);
 
-    actApplicationExit = makeAction("actApplicationExit", "Application", "Exit", 0,
+    actApplicationExit = makeAction("actApplicationExit", "Application", tr("Exit"), 0,
                                     &TfrmMain::actApplicationExitExecute);
-    actEditSetTimer =
-        makeAction("actEditSetTimer", "Edit", "Set Timer", 7, &TfrmMain::actEditSetTimerExecute);
+    actEditSetTimer = makeAction("actEditSetTimer", "Edit", tr("Set Timer"), 7,
+                                 &TfrmMain::actEditSetTimerExecute);
     actTimerStart =
-        makeAction("actTimerStart", "Timer", "S&tart", 3, &TfrmMain::actTimerStartExecute);
-    actTimerStop = makeAction("actTimerStop", "Timer", "&Stop", 4, &TfrmMain::actTimerStopExecute);
-    actApplicationSettings = makeAction("actApplicationSettings", "Application", "Settings", 1,
+        makeAction("actTimerStart", "Timer", tr("S&tart"), 3, &TfrmMain::actTimerStartExecute);
+    actTimerStop =
+        makeAction("actTimerStop", "Timer", tr("&Stop"), 4, &TfrmMain::actTimerStopExecute);
+    actApplicationSettings = makeAction("actApplicationSettings", "Application", tr("Settings"), 1,
                                         &TfrmMain::actApplicationSettingsExecute);
     actHelpAbout =
-        makeAction("actHelpAbout", "Help", "About Kestrine", 8, &TfrmMain::actHelpAboutExecute);
+        makeAction("actHelpAbout", "Help", tr("About Kestrine"), 8, &TfrmMain::actHelpAboutExecute);
     actHelpAbout->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
     actTimerReset =
-        makeAction("actTimerReset", "Timer", "Timer Reset", 6, &TfrmMain::actTimerResetExecute);
+        makeAction("actTimerReset", "Timer", tr("Timer Reset"), 6, &TfrmMain::actTimerResetExecute);
     actApplicationTimerWindowToggle =
-        makeAction("actApplicationTimerWindowToggle", "Application", "Show/Hide Timer Window", 7,
-                   &TfrmMain::actApplicationTimerWindowToggleExecute);
+        makeAction("actApplicationTimerWindowToggle", "Application", tr("Show/Hide Timer Window"),
+                   7, &TfrmMain::actApplicationTimerWindowToggleExecute);
     actApplicationTimerWindowToggle->setCheckable(true);
     actApplicationToggleClock =
-        makeAction("actApplicationToggleClock", "Application", "Toggle Clock", 2,
+        makeAction("actApplicationToggleClock", "Application", tr("Toggle Clock"), 2,
                    &TfrmMain::actApplicationToggleClockExecute);
     actApplicationToggleClock->setCheckable(true);
 
@@ -194,7 +195,7 @@ void TfrmMain::loadComponents() {
     FMenuHoldWatch->setInterval(kMenuHoldCheckMs);
     connect(FMenuHoldWatch, &QTimer::timeout, this, &TfrmMain::checkMenuHold);
 
-    sysTray.setHint(QStringLiteral("Click for Editor, R.Click for menu"));
+    sysTray.setHint(tr("Click for Editor, R.Click for menu"));
     sysTray.setPopupMenu(popMain);
     connect(&sysTray, &platform::TrayIcon::clicked, this,
             [this] { guarded([this] { sysTrayClick(this); }); });

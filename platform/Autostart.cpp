@@ -3,6 +3,7 @@
 #include "platform/BuildInfo.h"
 #include "settings/ShellFolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,11 @@
 namespace platform {
 
 namespace {
+
+// What --autostart tells the user.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Autostart)
+};
 
 constexpr const char* kEntryName = KESTRINE_APP_ID ".desktop";
 
@@ -44,49 +50,54 @@ QString autostartEntry(const QString& execProgram) {
 int removeEntry(const QString& path, QTextStream& out, QTextStream& err) {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) {
-        out << "Kestrine was not set to start at login\n";
+        out << Texts::tr("Kestrine was not set to start at login") << '\n';
         return 0;
     }
     QFile file(path);
     if (!file.remove()) {
-        err << "kestrine: cannot remove " << path << ": " << file.errorString() << '\n';
+        err << "kestrine: " << Texts::tr("cannot remove %1: %2").arg(path, file.errorString())
+            << '\n';
         return 1;
     }
-    out << "Kestrine will no longer start at login (removed " << path << ")\n";
+    out << Texts::tr("Kestrine will no longer start at login (removed %1)").arg(path) << '\n';
     return 0;
 }
 
 int writeEntry(const QString& path, const QString& programPath, QTextStream& out,
                QTextStream& err) {
     if (programPath.isEmpty()) {
-        err << "kestrine: cannot tell where the program lies\n";
+        err << "kestrine: " << Texts::tr("cannot tell where the program lies") << '\n';
         return 1;
     }
     const QString program = QFileInfo(programPath).absoluteFilePath();
     const QString execProgram = desktopExecProgram(program);
     if (execProgram.isEmpty()) {
-        err << "kestrine: the program's path holds a control character, which a login entry "
-               "cannot name\n";
+        err << "kestrine: "
+            << Texts::tr("the program's path holds a control character, which a login entry "
+                         "cannot name")
+            << '\n';
         return 1;
     }
     const QString content = autostartEntry(execProgram);
     if (content.isEmpty()) {
-        err << "kestrine: the program carries no desktop entry to start from\n";
+        err << "kestrine: " << Texts::tr("the program carries no desktop entry to start from")
+            << '\n';
         return 1;
     }
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
-        err << "kestrine: cannot make the folder " << folder << '\n';
+        err << "kestrine: " << Texts::tr("cannot make the folder %1").arg(folder) << '\n';
         return 1;
     }
     // In one step: a full disk or a crash never leaves half an entry.
     QSaveFile file(path);
     const QByteArray bytes = content.toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        err << "kestrine: cannot write " << path << ": " << file.errorString() << '\n';
+        err << "kestrine: " << Texts::tr("cannot write %1: %2").arg(path, file.errorString())
+            << '\n';
         return 1;
     }
-    out << "Kestrine will start at login: " << path << '\n';
+    out << Texts::tr("Kestrine will start at login: %1").arg(path) << '\n';
     return 0;
 }
 
@@ -134,7 +145,7 @@ QString desktopExecProgram(const QString& programPath) {
 int setAutostart(bool on, const QString& programPath, QTextStream& out, QTextStream& err) {
     const QString path = autostartEntryPath();
     if (path.isEmpty()) {
-        err << "kestrine: no home folder: set HOME or XDG_CONFIG_HOME\n";
+        err << "kestrine: " << Texts::tr("no home folder: set HOME or XDG_CONFIG_HOME") << '\n';
         return 1;
     }
     const int status = on ? writeEntry(path, programPath, out, err) : removeEntry(path, out, err);

@@ -1,5 +1,7 @@
 #include "platform/GraphicalSession.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 #include <xcb/xcb.h>
@@ -8,13 +10,18 @@ namespace platform {
 
 namespace {
 
+// What Kestrine says when it finds no graphical session.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(GraphicalSession)
+};
+
 QString needsSession(const QString& reason) {
-    return reason + QStringLiteral("; Kestrine needs a graphical session");
+    return Texts::tr("%1; Kestrine needs a graphical session").arg(reason);
 }
 
 QString cannotConnect(const QByteArray& display) {
     // One line, whatever the variable holds.
-    return needsSession(QStringLiteral("cannot connect to the X display \"%1\"")
+    return needsSession(Texts::tr("cannot connect to the X display \"%1\"")
                             .arg(QString::fromLocal8Bit(display).simplified()));
 }
 
@@ -44,9 +51,9 @@ SessionChoice chooseSession(const QByteArrayList& arguments, const SessionEnviro
     };
     const bool waylandSet = !env.waylandDisplay.isEmpty();
     const QString noSession = display.isEmpty() && !waylandSet
-                                  ? QStringLiteral("no graphical session (DISPLAY and "
-                                                   "WAYLAND_DISPLAY are not set); Kestrine "
-                                                   "needs one")
+                                  ? Texts::tr("no graphical session (DISPLAY and "
+                                              "WAYLAND_DISPLAY are not set); Kestrine "
+                                              "needs one")
                                   : QString();
 
     if (requested.isEmpty()) {
@@ -72,15 +79,14 @@ SessionChoice chooseSession(const QByteArrayList& arguments, const SessionEnviro
             continue;
         if (name == "xcb") {
             if (display.isEmpty())
-                notSet = needsSession(QStringLiteral("no X display (DISPLAY is not set)"));
+                notSet = needsSession(Texts::tr("no X display (DISPLAY is not set)"));
             else if (!xOk())
                 noAnswer = cannotConnect(display);
             else
                 return {};
         } else if (name.startsWith("wayland")) {
             if (!waylandSet)
-                notSet =
-                    needsSession(QStringLiteral("no Wayland display (WAYLAND_DISPLAY is not set)"));
+                notSet = needsSession(Texts::tr("no Wayland display (WAYLAND_DISPLAY is not set)"));
             else
                 return {};
         } else {

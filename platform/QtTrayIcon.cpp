@@ -237,9 +237,9 @@ void QtTrayIcon::show() {
     }
     if (!FWaitingSaid) {
         FWaitingSaid = true;
-        std::fputs("Kestrine: waiting for a system tray; the icon appears as soon as one "
-                   "starts.\n",
-                   stderr);
+        std::fprintf(stderr, "Kestrine: %s\n",
+                     qPrintable(tr("waiting for a system tray; the icon appears as soon as one "
+                                   "starts.")));
     }
     FLocator->startWatching();
 }

@@ -1,5 +1,6 @@
 #include "platform/SessionBus.h"
 
+#include <QCoreApplication>
 #include <QDBusError>
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,11 @@
 namespace platform {
 
 namespace {
+
+// What Kestrine says when it finds no session bus.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SessionBus)
+};
 
 const char kAddressVariable[] = "DBUS_SESSION_BUS_ADDRESS";
 
@@ -54,16 +60,16 @@ SessionBusAddress findSessionBus(const QByteArray& addressVariable, const QStrin
         return {kept.join(QLatin1Char(';')), {}};
 
     const QString why = autolaunchOnly
-                            ? QStringLiteral("DBUS_SESSION_BUS_ADDRESS asks for an autolaunch, "
-                                             "which Kestrine never does")
-                            : QStringLiteral("DBUS_SESSION_BUS_ADDRESS is not set");
+                            ? Texts::tr("DBUS_SESSION_BUS_ADDRESS asks for an autolaunch, "
+                                        "which Kestrine never does")
+                            : Texts::tr("DBUS_SESSION_BUS_ADDRESS is not set");
     if (!runtimeDir.startsWith(QLatin1Char('/')))
-        return {{}, why + QStringLiteral(" and neither is XDG_RUNTIME_DIR")};
+        return {{}, Texts::tr("%1 and neither is XDG_RUNTIME_DIR").arg(why)};
     const QString socket = QDir(QDir::cleanPath(runtimeDir)).filePath(QStringLiteral("bus"));
     struct stat st {};
     if (::lstat(QFile::encodeName(socket).constData(), &st) != 0 || !S_ISSOCK(st.st_mode) ||
         st.st_uid != user)
-        return {{}, why + QStringLiteral(" and there is no bus socket %1").arg(socket)};
+        return {{}, Texts::tr("%1 and there is no bus socket %2").arg(why, socket)};
     return {QStringLiteral("unix:path=") + addressValue(socket), {}};
 }
 
@@ -78,7 +84,7 @@ BusConnection connectToBusAt(const QString& address, const QString& name) {
     if (!bus.connection.isConnected()) {
         const QDBusError error = bus.connection.lastError();
         bus.problem =
-            error.isValid() ? error.message() : QStringLiteral("cannot connect to %1").arg(address);
+            error.isValid() ? error.message() : Texts::tr("cannot connect to %1").arg(address);
         // Nothing is kept of a connection that did not come about.
         QDBusConnection::disconnectFromBus(name);
     }

@@ -1,5 +1,6 @@
 #include "platform/SingleInstance.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +19,11 @@ namespace platform {
 
 namespace {
 
+// What Kestrine says when its instance lock cannot work.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SingleInstance)
+};
+
 // Whether the runtime folder the session named is one only this user can
 // write into, as the freedesktop base-directory rules require of it.
 bool usableRuntimeDir(const QString& dir, uid_t user) {
@@ -32,13 +38,13 @@ bool usableRuntimeDir(const QString& dir, uid_t user) {
 // Why a folder is no safe home for this user's lock; empty when it is.
 QString unsafeFolder(const struct stat& st, uid_t user) {
     if (S_ISLNK(st.st_mode))
-        return QStringLiteral("it is a symbolic link");
+        return Texts::tr("it is a symbolic link");
     if (!S_ISDIR(st.st_mode))
-        return QStringLiteral("it is not a folder");
+        return Texts::tr("it is not a folder");
     if (st.st_uid != user)
-        return QStringLiteral("it belongs to user %1, not to user %2").arg(st.st_uid).arg(user);
+        return Texts::tr("it belongs to user %1, not to user %2").arg(st.st_uid).arg(user);
     if ((st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
-        return QStringLiteral("other users can reach it (mode %1)")
+        return Texts::tr("other users can reach it (mode %1)")
             .arg(st.st_mode & 07777, 4, 8, QLatin1Char('0'));
     return {};
 }
@@ -117,17 +123,16 @@ LockFolder chooseLockFolder(const QString& runtimeDir, const QString& tempDir, u
         QDir::cleanPath(QDir(tempDir).filePath(QStringLiteral("kestrine-%1").arg(user)));
     const QByteArray native = QFile::encodeName(folder);
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
-        return {{},
-                QStringLiteral("cannot create %1 for the instance lock: %2")
-                    .arg(folder, errnoText(errno))};
+        return {
+            {},
+            Texts::tr("cannot create %1 for the instance lock: %2").arg(folder, errnoText(errno))};
     struct stat st {};
     if (::lstat(native.constData(), &st) != 0)
         return {{},
-                QStringLiteral("cannot use %1 for the instance lock: %2")
-                    .arg(folder, errnoText(errno))};
+                Texts::tr("cannot use %1 for the instance lock: %2").arg(folder, errnoText(errno))};
     const QString reason = unsafeFolder(st, user);
     if (!reason.isEmpty())
-        return {{}, QStringLiteral("cannot use %1 for the instance lock: %2").arg(folder, reason)};
+        return {{}, Texts::tr("cannot use %1 for the instance lock: %2").arg(folder, reason)};
     return {folder, {}};
 }
 
@@ -149,17 +154,17 @@ InstanceCheck probeLockFileInstance(const QString& identifier) {
         if (::lstat(native.constData(), &st) != 0) {
             if (errno == ENOENT)
                 return {InstanceCheck::First, {}};
-            return failed(QStringLiteral("cannot use the instance lock %1: %2")
-                              .arg(lock.path, errnoText(errno)));
+            return failed(
+                Texts::tr("cannot use the instance lock %1: %2").arg(lock.path, errnoText(errno)));
         }
         if (!S_ISREG(st.st_mode))
             return failed(
-                QStringLiteral("cannot use the instance lock %1: it is not a file").arg(lock.path));
+                Texts::tr("cannot use the instance lock %1: it is not a file").arg(lock.path));
         QFile file(lock.path);
         if (!file.open(QIODevice::ReadOnly)) {
             if (!QFile::exists(lock.path))
                 continue; // gone meanwhile: look again
-            return failed(QStringLiteral("cannot read the instance lock %1: %2")
+            return failed(Texts::tr("cannot read the instance lock %1: %2")
                               .arg(lock.path, file.errorString()));
         }
         qint64 pid = 0;
@@ -202,10 +207,10 @@ InstanceCheck LockFileInstance::registerInstance(const QString& identifier) {
             return {InstanceCheck::First, {}};
         }
         if (lock->error() != QLockFile::LockFailedError)
-            return failed(QStringLiteral("cannot create the instance lock %1: %2")
+            return failed(Texts::tr("cannot create the instance lock %1: %2")
                               .arg(FPath, lock->error() == QLockFile::PermissionError
-                                              ? QStringLiteral("permission denied")
-                                              : QStringLiteral("unknown error")));
+                                              ? Texts::tr("permission denied")
+                                              : Texts::tr("unknown error")));
         qint64 pid = 0;
         QString host, application;
         if (lock->getLockInfo(&pid, &host, &application))
@@ -216,7 +221,7 @@ InstanceCheck LockFileInstance::registerInstance(const QString& identifier) {
             continue; // gone meanwhile: try again
         if (!S_ISREG(st.st_mode))
             return failed(
-                QStringLiteral("cannot use the instance lock %1: it is not a file").arg(FPath));
+                Texts::tr("cannot use the instance lock %1: it is not a file").arg(FPath));
         if (++silentSteps <= kPatienceSteps) {
             QThread::msleep(kStepMs);
             continue;
@@ -229,10 +234,9 @@ InstanceCheck LockFileInstance::registerInstance(const QString& identifier) {
         removedSilentLock = true;
         silentSteps = 0;
     }
-    return failed(
-        QStringLiteral("cannot take the instance lock %1: it holds no lock that can be read, "
-                       "and it cannot be removed")
-            .arg(FPath));
+    return failed(Texts::tr("cannot take the instance lock %1: it holds no lock that can be read, "
+                            "and it cannot be removed")
+                      .arg(FPath));
 }
 
 } // namespace platform

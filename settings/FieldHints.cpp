@@ -9,9 +9,10 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("TfrmDLGSettings", text);
-}
+// The hints are texts of the settings dialog.
+struct Hint {
+    Q_DECLARE_TR_FUNCTIONS(TfrmDLGSettings)
+};
 
 // A value the desktop would open as a web address (or another URL), not as
 // a file: what the opener makes of it, when no file of that name exists.
@@ -21,17 +22,17 @@ bool isAddress(const QString& value) {
 
 QString soundHint(const QString& value, const platform::Desktop& desktop) {
     if (!desktop.fileExists(value))
-        return isAddress(value) ? tr("Only a file plays here, not a web address.")
-                                : tr("No such file: no sound will play.");
+        return isAddress(value) ? Hint::tr("Only a file plays here, not a web address.")
+                                : Hint::tr("No such file: no sound will play.");
     switch (platform::checkSoundFile(value)) {
     case platform::SoundCheck::Playable:
         return {};
     case platform::SoundCheck::Unreadable:
-        return tr("This file cannot be read: no sound will play.");
+        return Hint::tr("This file cannot be read: no sound will play.");
     case platform::SoundCheck::NotWave:
-        return tr("Not a WAV file: no sound will play.");
+        return Hint::tr("Not a WAV file: no sound will play.");
     case platform::SoundCheck::UnplayableFormat:
-        return tr("This WAV file does not play here: save it as plain PCM.");
+        return Hint::tr("This WAV file does not play here: save it as plain PCM.");
     }
     return {};
 }
@@ -48,8 +49,8 @@ QString FileFieldHint(TFileFieldKind kind, const QString& value, const platform:
         // The countdown opens its file only when a file of that name exists.
         if (desktop.fileExists(value))
             return {};
-        return isAddress(value) ? tr("The timer opens only files, not web addresses.")
-                                : tr("No such file: the timer will open nothing.");
+        return isAddress(value) ? Hint::tr("The timer opens only files, not web addresses.")
+                                : Hint::tr("No such file: the timer will open nothing.");
     case TFileFieldKind::EventLaunch: {
         // The chime and the alarm hand any value to the desktop's opener:
         // a web address opens in the browser, a folder in the file manager.
@@ -59,7 +60,7 @@ QString FileFieldHint(TFileFieldKind kind, const QString& value, const platform:
         const QString path = url.toLocalFile();
         if (desktop.fileExists(path) || platform::isFolder(path))
             return {};
-        return tr("No such file: nothing will open.");
+        return Hint::tr("No such file: nothing will open.");
     }
     }
     return {};

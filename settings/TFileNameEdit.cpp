@@ -17,7 +17,7 @@ TFileNameEdit::TFileNameEdit(QWidget* parent)
     row->addWidget(FEdit, 1);
     row->addWidget(FButton);
 
-    FEdit->setPlaceholderText(QStringLiteral("Leave blank for none"));
+    FEdit->setPlaceholderText(tr("Leave blank for none"));
     // Paths can be long; a QLineEdit's default limit is 32767 characters.
     FEdit->setMaxLength(INT_MAX);
     FButton->setAutoRaise(true);
@@ -26,7 +26,7 @@ TFileNameEdit::TFileNameEdit(QWidget* parent)
     // At least ButtonWidth wide; wider where the style needs it for the picture.
     FButton->setMinimumWidth(ButtonWidth);
     FButton->setFocusPolicy(Qt::TabFocus);
-    setFieldName(QString());
+    setBrowseName(QString());
     setFocusProxy(FEdit);
 
     connect(FButton, &QToolButton::clicked, this, &TFileNameEdit::browse);
@@ -41,9 +41,8 @@ void TFileNameEdit::setFileName(const QString& name) {
     FEdit->setText(name);
 }
 
-void TFileNameEdit::setFieldName(const QString& name) {
-    const QString browse = name.isEmpty() ? QStringLiteral("Browse\u2026")
-                                          : QStringLiteral("Browse for the %1\u2026").arg(name);
+void TFileNameEdit::setBrowseName(const QString& name) {
+    const QString browse = name.isEmpty() ? tr("Browse…") : name;
     FButton->setToolTip(browse);
     FButton->setAccessibleName(browse);
 }

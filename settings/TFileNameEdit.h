@@ -27,10 +27,10 @@ public:
     QString filter() const { return FFilter; }
     void setFilter(const QString& filter) { FFilter = filter; }
 
-    // Names what the field holds for its browse button's tooltip and the
-    // button's accessible name, e.g. "timer's sound". The edit itself takes
-    // its name from the caption beside it.
-    void setFieldName(const QString& name);
+    // The browse button's tooltip and accessible name, saying what the
+    // field holds: "Browse for the timer's sound…" (empty: "Browse…"). The
+    // edit itself takes its name from the caption beside it.
+    void setBrowseName(const QString& name);
 
     QLineEdit* edit() const { return FEdit; }
     QToolButton* browseButton() const { return FButton; }

@@ -113,14 +113,17 @@ TfrmDLGSettings::TfrmDLGSettings(QWidget* AOwner, platform::Desktop& desktop)
     // The file fields name themselves for their browse buttons.
     const struct {
         TFileNameEdit* field;
-        const char* name;
+        QString name;
     } fields[] = {
-        {ui->feLaunch, "timer's file to launch"}, {ui->feSound, "timer's sound"},
-        {ui->feChime, "chime's sound"},           {ui->feChimeLaunch, "chime's file to launch"},
-        {ui->feAlarm, "alarm's sound"},           {ui->feAlarmLaunch, "alarm's file to launch"},
+        {ui->feLaunch, tr("Browse for the timer's file to launch…")},
+        {ui->feSound, tr("Browse for the timer's sound…")},
+        {ui->feChime, tr("Browse for the chime's sound…")},
+        {ui->feChimeLaunch, tr("Browse for the chime's file to launch…")},
+        {ui->feAlarm, tr("Browse for the alarm's sound…")},
+        {ui->feAlarmLaunch, tr("Browse for the alarm's file to launch…")},
     };
     for (const auto& f : fields)
-        f.field->setFieldName(QString::fromLatin1(f.name));
+        f.field->setBrowseName(f.name);
 
     using Handler = void (TfrmDLGSettings::*)(QObject*);
     const struct {

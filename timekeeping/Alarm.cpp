@@ -32,10 +32,10 @@ void TfrmMain::tmrAlarmTimer(QObject* /*Sender*/) {
     PlaySoundSetting(ini, sAlarm, alarm::Sound);
     const QString title = ReadText(ini, sAlarm, kTitle, alarm::TitleGate);
     if (!title.isEmpty())
-        openAlert(title, ReadText(ini, sAlarm, kMessage, alarm::MessageText));
+        openAlert(title, ReadShownText(ini, sAlarm, kMessage, alarm::MessageText));
     if (!ReadText(ini, sAlarm, kMessage, alarm::MessageGate).isEmpty())
-        NotifyWarning(ReadText(ini, sAlarm, kTitle, alarm::TitleText),
-                      ReadText(ini, sAlarm, kMessage, alarm::MessageText));
+        NotifyWarning(ReadShownText(ini, sAlarm, kTitle, alarm::TitleText),
+                      ReadShownText(ini, sAlarm, kMessage, alarm::MessageText));
     // Any value is handed to the desktop: a file, missing or not, or a web address.
     LaunchSetting(ini, sAlarm, alarm::Launch, TLaunchWhen::Always);
 }

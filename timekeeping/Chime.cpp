@@ -31,6 +31,6 @@ void TfrmMain::tmrChimeTimer(QObject* /*Sender*/) {
     // Any value is handed to the desktop: a file, missing or not, or a web address.
     LaunchSetting(ini, sChime, chime::Launch, TLaunchWhen::Always);
     if (FChimeNotifier)
-        NotifyWarning(QStringLiteral("Chime"),
-                      QStringLiteral("Chime on the hour: ") + hourText + QStringLiteral(":00"));
+        NotifyWarning(tr("Chime"),
+                      tr("Chime on the hour: %1").arg(hourText + QStringLiteral(":00")));
 }

@@ -14,8 +14,6 @@
 
 namespace {
 
-const QString kHintTail = QStringLiteral("\nR.Click for menu\nL.Click to set timer");
-
 int32_t minusOneSecond(int32_t ms) {
     // A hand-edited period can sit at the bottom of the range: never wrap.
     const int64_t next = static_cast<int64_t>(ms) - 1000;
@@ -50,9 +48,9 @@ void TfrmMain::tmrMainTimer(QObject* /*Sender*/) {
     // The timer window shows T, taken before the decrement (countdownChanged).
     FTimerText = T;
     FTimerRemaining = minusOneSecond(FTimerRemaining);
-    sysTray.setHint((FTimerRemaining > 0 ? T + QStringLiteral(" - Remaining.")
-                                         : QStringLiteral("Alarm due now!")) +
-                    kHintTail);
+    sysTray.setHint((FTimerRemaining > 0 ? tr("%1 - Remaining.").arg(T) : tr("Alarm due now!")) +
+                    QLatin1Char('\n') + tr("R.Click for menu") + QLatin1Char('\n') +
+                    tr("L.Click to set timer"));
     emit countdownChanged();
     QCoreApplication::processEvents();
 
@@ -95,8 +93,8 @@ void TfrmMain::tmrMainTimer(QObject* /*Sender*/) {
 
     using namespace cfg;
     TBigIniFile ini(Options.ConfigFile);
-    const QString title = ReadText(ini, sTimer, kTitle, expiry::Title);
-    const QString message = ReadText(ini, sTimer, kMessage, expiry::Message);
+    const QString title = ReadShownText(ini, sTimer, kTitle, expiry::Title);
+    const QString message = ReadShownText(ini, sTimer, kMessage, expiry::Message);
     if (ini.ReadBool(sTimer, kShowNotifier, expiry::ShowNotifier))
         NotifyWarning(title, message);
     PlaySoundSetting(ini, sTimer, expiry::Sound);
@@ -113,7 +111,7 @@ void TfrmMain::actTimerStartExecute(QObject* /*Sender*/) {
         scheduleNextTick(FDesktop.monotonicMs() + kTickMs);
     sysTray.setPicture(platform::TrayPicture::Start, imgStart);
     if (FNotifiersEnabled)
-        NotifyInfo(QStringLiteral("Timer Started!"));
+        NotifyInfo(tr("Timer Started!"));
     UpdateTimerDisplay();
 }
 
@@ -123,14 +121,14 @@ void TfrmMain::actTimerStopExecute(QObject* /*Sender*/) {
         FStoppedWhileFiring = true;
     sysTray.setPicture(platform::TrayPicture::Stop, imgStop);
     if (FNotifiersEnabled)
-        NotifyInfo(QStringLiteral("Timer Stopped!"));
+        NotifyInfo(tr("Timer Stopped!"));
     UpdateTimerDisplay();
 }
 
 void TfrmMain::actTimerResetExecute(QObject* /*Sender*/) {
     FTimerRemaining = FTimerInterval;
     if (FNotifiersEnabled)
-        NotifyInfo(QStringLiteral("Timer Reset!"));
+        NotifyInfo(tr("Timer Reset!"));
     UpdateTimerDisplay();
 }
 

@@ -24,6 +24,7 @@
 #include <exception>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -252,10 +253,13 @@ void TFloatingWindow::placeFrom(TBigIniFile& ini) {
         return;
     }
     if (!FToldOffScreen) {
-        std::fprintf(stderr,
-                     "kestrine: the %s window's place (%d, %d) is off every screen; it is shown "
-                     "at the middle of the primary screen instead\n",
-                     qPrintable(windowTitle().toLower()), left, top);
+        const QString told =
+            std::string_view(FSection) == cfg::sClock
+                ? tr("the clock window's place (%1, %2) is off every screen; it is shown at "
+                     "the middle of the primary screen instead")
+                : tr("the timer window's place (%1, %2) is off every screen; it is shown at "
+                     "the middle of the primary screen instead");
+        std::fprintf(stderr, "kestrine: %s\n", qPrintable(told.arg(left).arg(top)));
         FToldOffScreen = true;
     }
     setWindowTop(screen.height() / 2);
