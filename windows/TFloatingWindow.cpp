@@ -61,6 +61,10 @@ TFloatingWindow::TFloatingWindow(QWidget* AOwner, platform::Desktop& desktop, co
     // either. (Asking to be shown without activation on top of that would
     // make KWin flag it as demanding attention.)
     setWindowFlags(floatingWindowFlags());
+    // What window rules tell the two apart by, in every language (X11's
+    // WM_WINDOW_ROLE: sway's window_role): "timer" or "clock". Their titles
+    // are translated.
+    setWindowRole(QString::fromLatin1(section).toLower());
     registry() << this;
     // Kestrine's dialogs open clear of the floating windows.
     WatchDialogPlacement();

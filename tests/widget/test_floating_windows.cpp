@@ -279,6 +279,8 @@ TEST_P(FloatingWindowTest, ATopLevelWindowOfItsOwnThatTakesNoFocus) {
     EXPECT_TRUE(w->windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
     EXPECT_EQ(w->windowFlags(), TFloatingWindow::floatingWindowFlags());
     EXPECT_TRUE(TFloatingWindow::floatingWindows().contains(w));
+    // Window rules find it by its role, the same in every language.
+    EXPECT_EQ(w->windowRole().toStdString(), kind().name);
 
     // A window-modal dialog of the controller's, as Kestrine runs its dialogs.
     QDialog dlg(form.get());
