@@ -100,6 +100,12 @@ TfrmDLGSettings::TfrmDLGSettings(QWidget* AOwner, platform::Desktop& desktop)
         node->setIcon(0, ilTree.icon(i));
         node->setData(0, kStateIndexRole, i);
     }
+    // The tree as wide as designed, or as its longest page name needs in the
+    // desktop's font and the user's language.
+    const QAbstractItemView* pages = tree;
+    const int treeNeeds = pages->sizeHintForColumn(0) + 2 * tree->frameWidth() + 6;
+    if (treeNeeds > ui->Panel8->minimumWidth())
+        ui->Panel8->setFixedWidth(treeNeeds);
     // The selection stays visible when the tree loses the keyboard.
     QPalette selection = tree->palette();
     for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})

@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QStackedWidget>
 #include <QStringList>
+#include <QTreeView>
 #include <QWidget>
 
 namespace testing_support {
@@ -81,6 +82,18 @@ inline QStringList layoutFaults(QWidget& window, int margin) {
                               QString::number(w->height()) + ", less than the " +
                               QString::number(needed.width()) + "x" +
                               QString::number(needed.height()) + " it needs";
+            // A list's texts are shown whole, not cut short with "…".
+            if (const auto* tree = qobject_cast<const QTreeView*>(w)) {
+                const QAbstractItemView* view = tree;
+                for (int c = 0; c < tree->model()->columnCount(); ++c)
+                    if (!tree->isColumnHidden(c) &&
+                        view->sizeHintForColumn(c) > tree->columnWidth(c))
+                        faults << name + QStringLiteral(": column %1 is %2 pixels wide, its "
+                                                        "texts need %3")
+                                             .arg(c)
+                                             .arg(tree->columnWidth(c))
+                                             .arg(view->sizeHintForColumn(c));
+            }
             // A composite control's inside is Qt's, but what it paints must
             // still fit: its children are checked against it, not the window.
             if (!isCompositeControl(w))
