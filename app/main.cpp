@@ -12,6 +12,7 @@
 #include "platform/SessionBus.h"
 #include "platform/SingleInstance.h"
 #include "platform/TerminationSignals.h"
+#include "platform/Translations.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -63,7 +64,10 @@ int main(int argc, char** argv) {
     // The command line comes first: --help, --version, --autostart and every
     // command that only talks to a running Kestrine work without a display
     // (over ssh, from a script). Only a process that becomes Kestrine needs
-    // the graphical session.
+    // the graphical session. Until then a core application speaks the
+    // user's language for the command line.
+    auto core = std::make_unique<QCoreApplication>(argc, argv);
+    platform::installTranslations();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -82,14 +86,12 @@ int main(int argc, char** argv) {
         print(stdout, cli::versionText());
         return cli::Done;
     case cli::Command::Autostart: {
-        QCoreApplication core(argc, argv);
         QTextStream out(stdout);
         QTextStream err(stderr);
         return platform::setAutostart(request.autostartOn, QCoreApplication::applicationFilePath(),
                                       out, err);
     }
     default: {
-        QCoreApplication core(argc, argv);
         const cli::ClientOutcome outcome = carryToRunning(request);
         if (!outcome.startKestrine)
             return outcome.status;
@@ -105,11 +107,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kestrine: %s\n", noSession.toLocal8Bit().constData());
         return EXIT_FAILURE;
     }
+    core.reset();
 
     // Qt's own connection to the session bus (tray, accessibility) is made
     // with the bus the session names, never with one it would autolaunch.
     platform::SessionBusPin busPin;
     TApplication app(argc, argv);
+    platform::installTranslations();
     busPin.settle();
     app.setWindowIcon(QIcon(QStringLiteral(":/resources/icons/kestrine.svg")));
 
@@ -142,8 +146,10 @@ int main(int argc, char** argv) {
                 QStringLiteral("kestrine-interface-%1").arg(++connections));
         });
         if (!unreachable.isEmpty())
-            std::fprintf(stderr, "kestrine: %s; commands cannot reach this Kestrine\n",
-                         unreachable.toLocal8Bit().constData());
+            print(stderr, QStringLiteral("kestrine: %1\n")
+                              .arg(QCoreApplication::translate(
+                                       "main", "%1; commands cannot reach this Kestrine")
+                                       .arg(unreachable)));
     };
     platform::LockFileInstance unique;
     KestrineDesktop desktop;
@@ -161,8 +167,10 @@ int main(int argc, char** argv) {
             // goes to that one.
             const cli::ClientOutcome outcome = carryToRunning(request);
             if (outcome.startKestrine) {
-                std::fprintf(stderr, "kestrine: another Kestrine ended while this one started; "
-                                     "try again\n");
+                print(stderr, QStringLiteral("kestrine: %1\n")
+                                  .arg(QCoreApplication::translate(
+                                      "main", "another Kestrine ended while this one started; "
+                                              "try again")));
                 return cli::Failed;
             }
             return outcome.status;

@@ -88,6 +88,7 @@ foreach(size ${KESTRINE_ICON_SIZES})
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 install(FILES ${KESTRINE_CHIME} DESTINATION ${KESTRINE_DATA_DIR})
+include(${CMAKE_CURRENT_LIST_DIR}/Translations.cmake)
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kestrine)
 
 # ---------------------------------------------------------------------------
@@ -123,7 +124,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KESTRINE_HOMEPAGE}")
 # without one the sounds are silent and nothing else changes. The seven-segment
 # face of the floating windows is only recommended: they fall back to monospace.
 # Files and web addresses open through xdg-open; without it Qt looks for a
-# browser or launcher of its own.
+# browser or launcher of its own. Qt's own translations put its standard
+# buttons and the file dialog in the user's language; without them they
+# stay English.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dseg, pipewire-pulse | pulseaudio, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-dseg, pipewire-pulse | pulseaudio, xdg-utils, qt6-translations-l10n")
 include(CPack)

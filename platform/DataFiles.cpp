@@ -32,4 +32,17 @@ QString defaultSoundPath() {
     return defaultSoundPath(QCoreApplication::applicationFilePath());
 }
 
+QString translationsFolder(const QString& programPath) {
+    const QString folder = QFileInfo(programPath).absolutePath();
+    const QString besideProgram = folder + QStringLiteral("/translations");
+    if (QFileInfo(besideProgram).isDir())
+        return besideProgram;
+    return QDir::cleanPath(folder + QStringLiteral("/" KESTRINE_DATA_FROM_BINARY) +
+                           QStringLiteral("/translations"));
+}
+
+QString translationsFolder() {
+    return translationsFolder(QCoreApplication::applicationFilePath());
+}
+
 } // namespace platform

@@ -16,4 +16,13 @@ QString defaultSoundPath(const QString& programPath);
 // The same for the running program.
 QString defaultSoundPath();
 
+// The folder of Kestrine's translations (kestrine_<language>.qm) for the
+// program at ProgramPath: "translations" beside the program when that folder
+// exists (the build tree puts them there), else the installed folder in the
+// data folder beside the program's (<bin>/../share/kestrine/translations).
+QString translationsFolder(const QString& programPath);
+
+// The same for the running program.
+QString translationsFolder();
+
 } // namespace platform

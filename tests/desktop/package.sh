@@ -37,6 +37,11 @@ expected=(
     usr/share/kestrine/kestrine.wav
     usr/share/doc/kestrine/LICENSE
 )
+# The translations the build made, every one of them.
+for qm in "$build"/translations/*.qm; do
+    expected+=("usr/share/kestrine/translations/$(basename "$qm")")
+done
+[[ -f $build/translations/kestrine_de.qm ]] || fail "the build made no German translation"
 for size in 16 22 24 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
@@ -50,6 +55,15 @@ extra=$(cd "$root" && find . -type f | sed 's|^\./||' | sort |
 [[ -z $extra ]] || fail "files that do not belong in the package:"$'\n'"$extra"
 cmp -s "$build/kestrine.wav" "$root/usr/share/kestrine/kestrine.wav" ||
     fail "the packaged chime differs from the built one"
+for qm in "$build"/translations/*.qm; do
+    cmp -s "$qm" "$root/usr/share/kestrine/translations/$(basename "$qm")" ||
+        fail "the packaged $(basename "$qm") differs from the built one"
+done
+# The program finds its translations in the installed tree, beside its own
+# folder, wherever that tree lies.
+help=$(LANGUAGE=de LC_ALL=C.UTF-8 "$root/usr/bin/kestrine" --help 2>&1 | head -1)
+[[ $help == "Aufruf: kestrine"* ]] ||
+    fail "the packaged program does not speak German with LANGUAGE=de: $help"
 for size in 16 256; do
     png=$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
     [[ $(identify -format '%wx%h' "$png" 2>/dev/null) == "${size}x${size}" ]] ||
@@ -73,7 +87,7 @@ for pkg in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libqt6dbus6 l
     libstdc++6; do
     has "$depends" "$pkg" || fail "Depends lacks $pkg: $depends"
 done
-for pkg in fonts-dseg pipewire-pulse pulseaudio xdg-utils; do
+for pkg in fonts-dseg pipewire-pulse pulseaudio xdg-utils qt6-translations-l10n; do
     has "$(field Recommends)" "$pkg" || fail "Recommends lacks $pkg: $(field Recommends)"
 done
 

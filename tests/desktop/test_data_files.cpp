@@ -66,3 +66,48 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+struct TranslationsCase {
+    const char* name;
+    Node besideProgram; // <root>/bin/translations
+    Node installed;     // <root>/share/kestrine/translations
+    Expect expected;
+};
+
+void PrintTo(const TranslationsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TranslationsFolder : public ::testing::TestWithParam<TranslationsCase> {};
+
+TEST_P(TranslationsFolder, FindsTheTranslations) {
+    const TranslationsCase& c = GetParam();
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString program = root.filePath(QStringLiteral("bin/kestrine"));
+    const QString beside = root.filePath(QStringLiteral("bin/translations"));
+    const QString installed = root.filePath(QStringLiteral("share/kestrine/translations"));
+    ASSERT_TRUE(QDir().mkpath(root.filePath(QStringLiteral("bin"))));
+    make(beside, c.besideProgram);
+    make(installed, c.installed);
+
+    EXPECT_EQ(platform::translationsFolder(program),
+              c.expected == Expect::BesideProgram ? beside : installed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TranslationsFolder,
+    ::testing::Values(TranslationsCase{"BuildTree", Node::Folder, Node::None,
+                                       Expect::BesideProgram},
+                      TranslationsCase{"BothPreferTheBuildTree", Node::Folder, Node::Folder,
+                                       Expect::BesideProgram},
+                      TranslationsCase{"Installed", Node::None, Node::Folder, Expect::Installed},
+                      TranslationsCase{"AFileBesideTheProgramIsNoFolder", Node::File, Node::Folder,
+                                       Expect::Installed},
+                      TranslationsCase{"NeitherGivesTheInstalledFolder", Node::None, Node::None,
+                                       Expect::Installed}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

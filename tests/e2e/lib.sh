@@ -154,6 +154,8 @@ e2e_init() {
     mkdir -p "$HOME" "$XDG_CONFIG_HOME"
     mkdir -m 0700 "$XDG_RUNTIME_DIR"
     export TZ=UTC LC_ALL=C.UTF-8 LANG=C.UTF-8
+    # Qt takes the language of the texts from LANGUAGE before LC_ALL.
+    unset LANGUAGE LC_MESSAGES
     export QT_QPA_PLATFORM=xcb
     # Under AddressSanitizer, strict string checks take libxkbcommon-x11's
     # strndup of a counted, unterminated string (legal) for an overflow, and

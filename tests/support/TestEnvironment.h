@@ -13,6 +13,8 @@ inline void pinTestEnvironment() {
     setenv("TZ", "UTC", 1);
     tzset();
     setenv("LC_ALL", "C.UTF-8", 1);
+    // Qt takes the interface language from LANGUAGE before LC_ALL.
+    unsetenv("LANGUAGE");
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
 }
 

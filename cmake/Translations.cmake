@@ -1,0 +1,74 @@
+# Kestrine in the user's language. Each language has its file in
+# translations/, kestrine_<language>.ts, which lupdate keeps in step with the
+# sources and a translator fills in (Qt Linguist, or any editor). The build
+# compiles each into kestrine_<language>.qm beside the program
+# (build/translations/), and installs them in the data folder
+# (share/kestrine/translations/). Included from cmake/Desktop.cmake.
+#
+#   cmake --build build --target update_translations   # after a text changed
+#
+# kestrine_en.ts holds only the English plural forms ("1 alert open", "2
+# alerts open"): every other English text is the source text itself.
+
+find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
+
+# The languages Kestrine speaks besides English.
+set(KESTRINE_LANGUAGES de)
+
+set(KESTRINE_TS_DIR "${CMAKE_SOURCE_DIR}/translations")
+set(KESTRINE_QM_DIR "${CMAKE_BINARY_DIR}/translations")
+set(KESTRINE_TS_PLURALS "${KESTRINE_TS_DIR}/kestrine_en.ts")
+set(KESTRINE_TS_LANGUAGES "")
+foreach(language ${KESTRINE_LANGUAGES})
+    list(APPEND KESTRINE_TS_LANGUAGES "${KESTRINE_TS_DIR}/kestrine_${language}.ts")
+endforeach()
+
+# Every source that holds a text for the user: the core, the program body,
+# and the INI engine's error reports (the engine knows no Qt, but marks them).
+set(KESTRINE_TRANSLATED_SOURCES ${KESTRINE_CORE_SOURCES}
+    "${CMAKE_SOURCE_DIR}/app/main.cpp"
+    "${CMAKE_SOURCE_DIR}/settings/uBigIni.cpp")
+set(KESTRINE_TRANSLATED_LIST "${KESTRINE_QM_DIR}/sources.lst")
+# One file a line, and where lupdate looks for the headers they include (it
+# needs the classes to know whose tr() it reads).
+string(REPLACE ";" "\n" sources_lines "${KESTRINE_TRANSLATED_SOURCES}")
+file(CONFIGURE OUTPUT "${KESTRINE_TRANSLATED_LIST}"
+     CONTENT "-I${CMAKE_SOURCE_DIR}\n${sources_lines}\n")
+
+# How lupdate reads the sources, here and in the check (tests/translations):
+# no line numbers in the .ts files, so that a change elsewhere in a source
+# leaves them alone and two branches that each add a text merge cleanly.
+set(KESTRINE_LUPDATE_OPTIONS -locations none -no-obsolete -silent)
+
+add_custom_target(update_translations
+    COMMAND Qt6::lupdate ${KESTRINE_LUPDATE_OPTIONS} "@${KESTRINE_TRANSLATED_LIST}"
+            -ts ${KESTRINE_TS_LANGUAGES}
+    COMMAND Qt6::lupdate ${KESTRINE_LUPDATE_OPTIONS} -pluralonly "@${KESTRINE_TRANSLATED_LIST}"
+            -ts ${KESTRINE_TS_PLURALS}
+    WORKING_DIRECTORY "${KESTRINE_TS_DIR}"
+    COMMENT "Updating the translations in ${KESTRINE_TS_DIR}"
+    VERBATIM)
+
+# lrelease: each .ts file into its .qm beside the program. A language whose
+# .ts file is not there yet gets none; update_translations makes the file,
+# and the check (ctest -L translations) fails until it is finished.
+set(KESTRINE_QM_FILES "")
+foreach(ts ${KESTRINE_TS_PLURALS} ${KESTRINE_TS_LANGUAGES})
+    if(NOT EXISTS "${ts}")
+        message(WARNING "${ts} is missing: make it with "
+                        "`cmake --build <build> --target update_translations`, then configure again")
+        continue()
+    endif()
+    get_filename_component(name "${ts}" NAME_WE)
+    set(qm "${KESTRINE_QM_DIR}/${name}.qm")
+    add_custom_command(OUTPUT "${qm}"
+        COMMAND Qt6::lrelease -silent "${ts}" -qm "${qm}"
+        DEPENDS "${ts}" Qt6::lrelease
+        COMMENT "Compiling ${name}.qm"
+        VERBATIM)
+    list(APPEND KESTRINE_QM_FILES "${qm}")
+endforeach()
+add_custom_target(kestrine_translations ALL DEPENDS ${KESTRINE_QM_FILES})
+add_dependencies(kestrine kestrine_translations)
+
+install(FILES ${KESTRINE_QM_FILES} DESTINATION "${KESTRINE_DATA_DIR}/translations")

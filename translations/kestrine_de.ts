@@ -1,0 +1,1067 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>Kestrine was not set to start at login</source>
+        <translation>Kestrine war nicht für den Start bei der Anmeldung eingerichtet</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>%1 kann nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>Kestrine will no longer start at login (removed %1)</source>
+        <translation>Kestrine startet nicht mehr bei der Anmeldung (%1 entfernt)</translation>
+    </message>
+    <message>
+        <source>cannot tell where the program lies</source>
+        <translation>der Ort des Programms lässt sich nicht bestimmen</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path holds a control character, which a login entry cannot name</source>
+        <translation>der Pfad des Programms enthält ein Steuerzeichen, das ein Anmeldeeintrag nicht nennen kann</translation>
+    </message>
+    <message>
+        <source>the program carries no desktop entry to start from</source>
+        <translation>das Programm bringt keinen Desktop-Eintrag mit, aus dem ein Anmeldeeintrag werden könnte</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Kestrine will start at login: %1</source>
+        <translation>Kestrine startet bei der Anmeldung: %1</translation>
+    </message>
+    <message>
+        <source>no home folder: set HOME or XDG_CONFIG_HOME</source>
+        <translation>kein persönlicher Ordner: Setzen Sie HOME oder XDG_CONFIG_HOME</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>start the countdown</source>
+        <translation>den Timer starten</translation>
+    </message>
+    <message>
+        <source>stop the countdown</source>
+        <translation>den Timer anhalten</translation>
+    </message>
+    <message>
+        <source>load the full period again</source>
+        <translation>die volle Dauer neu laden</translation>
+    </message>
+    <message>
+        <source>PERIOD</source>
+        <translation>DAUER</translation>
+    </message>
+    <message>
+        <source>make PERIOD the period and start the countdown, as OK in
+&quot;Edit Timer&quot; does; PERIOD is h:mm:ss or m:ss (1:30:00,
+25:00), or numbers with h, m and s in that order (1h30m,
+&quot;1h 30m&quot;, 90m, 45s); at most 595:59:59</source>
+        <translation>DAUER zur Dauer machen und den Timer starten, wie OK in
+„Timer bearbeiten“; DAUER ist h:mm:ss oder m:ss (1:30:00,
+25:00) oder Zahlen mit h, m und s in dieser Reihenfolge
+(1h30m, &quot;1h 30m&quot;, 90m, 45s); höchstens 595:59:59</translation>
+    </message>
+    <message>
+        <source>show or hide the timer window</source>
+        <translation>das Timer-Fenster zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <source>show or hide the clock window</source>
+        <translation>das Uhr-Fenster zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <source>open the settings</source>
+        <translation>die Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>open the about box</source>
+        <translation>das Info-Fenster öffnen</translation>
+    </message>
+    <message>
+        <source>print the countdown&apos;s state: running or stopped, the time
+left and the period (&quot;running 00:12:34 of 00:25:00&quot;)</source>
+        <translation>den Zustand des Timers ausgeben, auf Englisch für
+Skripte: running oder stopped, die Restzeit und die
+Dauer (&quot;running 00:12:34 of 00:25:00&quot;)</translation>
+    </message>
+    <message>
+        <source>with --status: print it as JSON</source>
+        <translation>mit --status: als JSON ausgeben</translation>
+    </message>
+    <message>
+        <source>end Kestrine as Exit does, saving its state</source>
+        <translation>Kestrine wie „Beenden“ beenden, mit Sichern des Zustands</translation>
+    </message>
+    <message>
+        <source>start Kestrine at login (on) or no longer (off);
+touches no running Kestrine</source>
+        <translation>Kestrine bei der Anmeldung starten (on) oder nicht mehr
+(off); ein laufendes Kestrine bleibt unberührt</translation>
+    </message>
+    <message>
+        <source>print this help</source>
+        <translation>diese Hilfe ausgeben</translation>
+    </message>
+    <message>
+        <source>print Kestrine&apos;s version</source>
+        <translation>die Version von Kestrine ausgeben</translation>
+    </message>
+    <message>
+        <source>write h:mm:ss, m:ss, or numbers with h, m and s in that order (1:30:00, 25:00, 1h30m, 1h 30m, 90m, 45s)</source>
+        <translation>schreiben Sie h:mm:ss, m:ss oder Zahlen mit h, m und s in dieser Reihenfolge (1:30:00, 25:00, 1h30m, 1h 30m, 90m, 45s)</translation>
+    </message>
+    <message>
+        <source>bad period &quot;%1&quot;: %2</source>
+        <translation>ungültige Dauer „%1“: %2</translation>
+    </message>
+    <message>
+        <source>give minutes and seconds after a &quot;:&quot; two digits each; %1</source>
+        <translation>Minuten und Sekunden nach einem „:“ haben je zwei Ziffern; %1</translation>
+    </message>
+    <message>
+        <source>hours run from 0 to %1; the longest period is %2</source>
+        <translation>Stunden gehen von 0 bis %1; die längste Dauer ist %2</translation>
+    </message>
+    <message>
+        <source>minutes run from 0 to 59</source>
+        <translation>Minuten gehen von 0 bis 59</translation>
+    </message>
+    <message>
+        <source>minutes run from 0 to 59; write longer periods as h:mm:ss or with units (90m)</source>
+        <translation>Minuten gehen von 0 bis 59; schreiben Sie längere Dauern als h:mm:ss oder mit Einheiten (90m)</translation>
+    </message>
+    <message>
+        <source>seconds run from 0 to 59</source>
+        <translation>Sekunden gehen von 0 bis 59</translation>
+    </message>
+    <message>
+        <source>the longest period is %1</source>
+        <translation>die längste Dauer ist %1</translation>
+    </message>
+    <message>
+        <source>write each unit right after its number, as in 1h 30m</source>
+        <translation>schreiben Sie jede Einheit direkt hinter ihre Zahl, wie in 1h 30m</translation>
+    </message>
+    <message>
+        <source>give a unit: %1s, %1m or %1h</source>
+        <translation>geben Sie eine Einheit an: %1s, %1m oder %1h</translation>
+    </message>
+    <message>
+        <source>give the number a unit: s, m or h</source>
+        <translation>geben Sie der Zahl eine Einheit: s, m oder h</translation>
+    </message>
+    <message>
+        <source>give each number its unit right after it, h, m or s, as in 1h30m</source>
+        <translation>geben Sie jeder Zahl ihre Einheit direkt dahinter, h, m oder s, wie in 1h30m</translation>
+    </message>
+    <message>
+        <source>give hours, minutes and seconds at most once each, in that order, as in 1h 30m 15s</source>
+        <translation>geben Sie Stunden, Minuten und Sekunden je höchstens einmal an, in dieser Reihenfolge, wie in 1h 30m 15s</translation>
+    </message>
+    <message>
+        <source>a period cannot be negative</source>
+        <translation>eine Dauer kann nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>one command at a time, not %1 and %2</source>
+        <translation>nur ein Befehl auf einmal, nicht %1 und %2</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>--json goes with --status</source>
+        <translation>--json gehört zu --status</translation>
+    </message>
+    <message>
+        <source>--autostart takes on or off, not &quot;%1&quot;</source>
+        <translation>--autostart nimmt on oder off, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>Usage: kestrine [COMMAND]</source>
+        <translation>Aufruf: kestrine [BEFEHL]</translation>
+    </message>
+    <message>
+        <source>Without a command Kestrine starts in the tray; when it runs already, a
+second start does nothing. A command goes to the Kestrine that runs (over
+the session bus); when none runs, Kestrine starts and then carries it out,
+except --status and --quit, which say that none runs.</source>
+        <translation>Ohne Befehl startet Kestrine im Systemabschnitt der Kontrollleiste; läuft es
+schon, bewirkt ein zweiter Start nichts. Ein Befehl geht an das laufende
+Kestrine (über den Sitzungsbus); läuft keines, startet Kestrine und führt
+ihn dann aus, außer --status und --quit, die melden, dass keines läuft.</translation>
+    </message>
+    <message>
+        <source>Scripts reach the same commands, the countdown&apos;s state, the chime&apos;s and
+the alarm&apos;s settings and the signals Expired, Chimed and AlarmRang on the
+session bus: name and interface org.velmor.Kestrine, object
+/org/velmor/Kestrine (busctl --user introspect org.velmor.Kestrine
+/org/velmor/Kestrine).</source>
+        <translation>Skripte erreichen dieselben Befehle, den Zustand des Timers, die
+Einstellungen von Stundenschlag und Wecker und die Signale Expired, Chimed
+und AlarmRang über den Sitzungsbus: Name und Schnittstelle
+org.velmor.Kestrine, Objekt /org/velmor/Kestrine (busctl --user introspect
+org.velmor.Kestrine /org/velmor/Kestrine).</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done; 1 failed (no session bus, Kestrine not reachable,
+a command it refused); 2 bad usage; 3 no Kestrine runs (--status, --quit).</source>
+        <translation>Rückgabewert: 0 erledigt; 1 fehlgeschlagen (kein Sitzungsbus, Kestrine nicht
+erreichbar, ein abgelehnter Befehl); 2 falscher Aufruf; 3 kein Kestrine läuft
+(--status, --quit).</translation>
+    </message>
+    <message>
+        <source>Try &apos;kestrine --help&apos;.</source>
+        <translation>Mit „kestrine --help“ erhalten Sie weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>Prozess %1</translation>
+    </message>
+    <message>
+        <source>process %1, %2</source>
+        <translation>Prozess %1, %2</translation>
+    </message>
+    <message>
+        <source>Kestrine is not running</source>
+        <translation>Kestrine läuft nicht</translation>
+    </message>
+    <message>
+        <source>not a command for the running Kestrine</source>
+        <translation>kein Befehl für das laufende Kestrine</translation>
+    </message>
+    <message>
+        <source>no session bus, so the running Kestrine cannot be reached (%1)</source>
+        <translation>kein Sitzungsbus, daher ist das laufende Kestrine nicht erreichbar (%1)</translation>
+    </message>
+    <message>
+        <source>its lock names no process</source>
+        <translation>seine Sperrdatei nennt keinen Prozess</translation>
+    </message>
+    <message>
+        <source>the name %1 on the session bus belongs to another program (%2), not to the Kestrine that runs (%3); Kestrine takes the name once that program lets go of it</source>
+        <translation>der Name %1 auf dem Sitzungsbus gehört einem anderen Programm (%2), nicht dem laufenden Kestrine (%3); Kestrine übernimmt den Namen, sobald jenes Programm ihn freigibt</translation>
+    </message>
+    <message>
+        <source>its process cannot be told</source>
+        <translation>sein Prozess lässt sich nicht ermitteln</translation>
+    </message>
+    <message>
+        <source>Kestrine runs (%1) but cannot be reached: nobody holds the name %2 on the session bus</source>
+        <translation>Kestrine läuft (%1), ist aber nicht erreichbar: Niemand hält den Namen %2 auf dem Sitzungsbus</translation>
+    </message>
+    <message>
+        <source>no answer from Kestrine</source>
+        <translation>keine Antwort von Kestrine</translation>
+    </message>
+    <message>
+        <source>Kestrine gave an answer this command does not know</source>
+        <translation>Kestrine gab eine Antwort, die dieser Befehl nicht kennt</translation>
+    </message>
+    <message>
+        <source>Kestrine (%1) did not end within %2 s of --quit; it is still running</source>
+        <translation>Kestrine (%1) hat sich nicht innerhalb von %2 s nach --quit beendet; es läuft noch</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicalSession</name>
+    <message>
+        <source>%1; Kestrine needs a graphical session</source>
+        <translation>%1; Kestrine braucht eine grafische Sitzung</translation>
+    </message>
+    <message>
+        <source>cannot connect to the X display &quot;%1&quot;</source>
+        <translation>keine Verbindung zur X-Anzeige „%1“</translation>
+    </message>
+    <message>
+        <source>no graphical session (DISPLAY and WAYLAND_DISPLAY are not set); Kestrine needs one</source>
+        <translation>keine grafische Sitzung (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt); Kestrine braucht eine</translation>
+    </message>
+    <message>
+        <source>no X display (DISPLAY is not set)</source>
+        <translation>keine X-Anzeige (DISPLAY ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>no Wayland display (WAYLAND_DISPLAY is not set)</source>
+        <translation>keine Wayland-Anzeige (WAYLAND_DISPLAY ist nicht gesetzt)</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteControl</name>
+    <message>
+        <source>connected to the session bus; commands reach this Kestrine</source>
+        <translation>mit dem Sitzungsbus verbunden; Befehle erreichen dieses Kestrine</translation>
+    </message>
+    <message>
+        <source>no session bus (%1)</source>
+        <translation>kein Sitzungsbus (%1)</translation>
+    </message>
+    <message>
+        <source>cannot serve the object %1 on the session bus</source>
+        <translation>das Objekt %1 kann auf dem Sitzungsbus nicht angeboten werden</translation>
+    </message>
+    <message>
+        <source>cannot ask for the name %1 on the session bus: %2</source>
+        <translation>der Name %1 kann auf dem Sitzungsbus nicht angefordert werden: %2</translation>
+    </message>
+    <message>
+        <source>another program (%1) holds the name %2 on the session bus; this Kestrine takes it once that program lets go of it</source>
+        <translation>ein anderes Programm (%1) hält den Namen %2 auf dem Sitzungsbus; dieses Kestrine übernimmt ihn, sobald jenes Programm ihn freigibt</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>Prozess %1</translation>
+    </message>
+    <message>
+        <source>its process cannot be told</source>
+        <translation>sein Prozess lässt sich nicht ermitteln</translation>
+    </message>
+    <message>
+        <source>the session bus went away; commands cannot reach this Kestrine until it is back</source>
+        <translation>der Sitzungsbus ist fort; Befehle erreichen dieses Kestrine erst wieder, wenn er zurück ist</translation>
+    </message>
+    <message>
+        <source>took the name %1 on the session bus; commands reach this Kestrine now</source>
+        <translation>den Namen %1 auf dem Sitzungsbus übernommen; Befehle erreichen jetzt dieses Kestrine</translation>
+    </message>
+    <message>
+        <source>lost the name %1 on the session bus</source>
+        <translation>den Namen %1 auf dem Sitzungsbus verloren</translation>
+    </message>
+    <message>
+        <source>Kestrine is ending</source>
+        <translation>Kestrine wird beendet</translation>
+    </message>
+    <message>
+        <source>Kestrine has not finished starting (a message of its own may be waiting to be closed); try again once it is up</source>
+        <translation>Kestrine ist noch nicht fertig gestartet (vielleicht wartet eine seiner Meldungen darauf, geschlossen zu werden); versuchen Sie es erneut, sobald es läuft</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not available now</source>
+        <translation>„%1“ ist gerade nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>a period runs from 0 to %1 seconds</source>
+        <translation>eine Dauer geht von 0 bis %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>the new period could not be set (see Kestrine&apos;s error report)</source>
+        <translation>die neue Dauer konnte nicht gesetzt werden (siehe die Fehlermeldung von Kestrine)</translation>
+    </message>
+    <message>
+        <source>not a command for Kestrine</source>
+        <translation>kein Befehl für Kestrine</translation>
+    </message>
+    <message>
+        <source>%1 has no method %2</source>
+        <translation>%1 hat keine Methode %2</translation>
+    </message>
+    <message>
+        <source>%1 takes (%2), not (%3)</source>
+        <translation>%1 nimmt (%2), nicht (%3)</translation>
+    </message>
+    <message>
+        <source>no interface %1 here</source>
+        <translation>hier gibt es keine Schnittstelle %1</translation>
+    </message>
+    <message>
+        <source>%1 has no property %2</source>
+        <translation>%1 hat keine Eigenschaft %2</translation>
+    </message>
+    <message>
+        <source>%1 is read only</source>
+        <translation>%1 ist nur lesbar</translation>
+    </message>
+    <message>
+        <source>%1 takes a value of type %2, not %3</source>
+        <translation>%1 nimmt einen Wert vom Typ %2, nicht %3</translation>
+    </message>
+    <message>
+        <source>%1 runs from 0 to %2, not %3</source>
+        <translation>%1 geht von 0 bis %2, nicht %3</translation>
+    </message>
+    <message>
+        <source>%1 was not changed: %2</source>
+        <translation>%1 wurde nicht geändert: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SessionBus</name>
+    <message>
+        <source>DBUS_SESSION_BUS_ADDRESS asks for an autolaunch, which Kestrine never does</source>
+        <translation>DBUS_SESSION_BUS_ADDRESS verlangt einen Autolaunch, den Kestrine nie ausführt</translation>
+    </message>
+    <message>
+        <source>DBUS_SESSION_BUS_ADDRESS is not set</source>
+        <translation>DBUS_SESSION_BUS_ADDRESS ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>%1 and neither is XDG_RUNTIME_DIR</source>
+        <translation>%1, und XDG_RUNTIME_DIR ist auch nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>%1 and there is no bus socket %2</source>
+        <translation>%1, und es gibt keinen Bus-Socket %2</translation>
+    </message>
+    <message>
+        <source>cannot connect to %1</source>
+        <translation>keine Verbindung zu %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShownDefault</name>
+    <message>
+        <source>Kestrine - Alarm!</source>
+        <translation>Kestrine – Zeit abgelaufen!</translation>
+    </message>
+    <message>
+        <source>This is a Kestrine alarm message!</source>
+        <translation>Dies ist eine Timer-Meldung von Kestrine!</translation>
+    </message>
+    <message>
+        <source>Alarm!</source>
+        <translation>Wecker!</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>das ist eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>das ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>it belongs to user %1, not to user %2</source>
+        <translation>er gehört Benutzer %1, nicht Benutzer %2</translation>
+    </message>
+    <message>
+        <source>other users can reach it (mode %1)</source>
+        <translation>andere Benutzer können darauf zugreifen (Modus %1)</translation>
+    </message>
+    <message>
+        <source>cannot create %1 for the instance lock: %2</source>
+        <translation>%1 für die Instanzsperre kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot use %1 for the instance lock: %2</source>
+        <translation>%1 ist für die Instanzsperre nicht verwendbar: %2</translation>
+    </message>
+    <message>
+        <source>cannot use the instance lock %1: %2</source>
+        <translation>die Instanzsperre %1 ist nicht verwendbar: %2</translation>
+    </message>
+    <message>
+        <source>cannot use the instance lock %1: it is not a file</source>
+        <translation>die Instanzsperre %1 ist nicht verwendbar: Sie ist keine Datei</translation>
+    </message>
+    <message>
+        <source>cannot read the instance lock %1: %2</source>
+        <translation>die Instanzsperre %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot create the instance lock %1: %2</source>
+        <translation>die Instanzsperre %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>cannot take the instance lock %1: it holds no lock that can be read, and it cannot be removed</source>
+        <translation>die Instanzsperre %1 kann nicht übernommen werden: Sie enthält keine lesbare Sperre und lässt sich nicht entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>TBigIniFile</name>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot resolve &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht aufgelöst werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock &quot;%1&quot; with &quot;%2&quot;: %3</source>
+        <translation>„%1“ kann nicht mit „%2“ gesperrt werden: %3</translation>
+    </message>
+    <message>
+        <source>it is a FIFO (named pipe), not a regular file</source>
+        <translation>das ist ein FIFO (benannte Pipe), keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is a character device, not a regular file</source>
+        <translation>das ist ein zeichenorientiertes Gerät, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is a block device, not a regular file</source>
+        <translation>das ist ein blockorientiertes Gerät, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>das ist ein Socket, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a regular file</source>
+        <translation>das ist eine symbolische Verknüpfung, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is a special file, not a regular file</source>
+        <translation>das ist eine Spezialdatei, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than %1, too large for a settings file</source>
+        <translation>sie ist größer als %1, zu groß für eine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>another program holds its lock file &quot;%1&quot; and did not release it within %2</source>
+        <translation>ein anderes Programm hält die Sperrdatei „%1“ und hat sie nicht innerhalb von %2 freigegeben</translation>
+    </message>
+</context>
+<context>
+    <name>TFileNameEdit</name>
+    <message>
+        <source>Leave blank for none</source>
+        <translation>Leer lassen für keine Datei</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Durchsuchen…</translation>
+    </message>
+</context>
+<context>
+    <name>TFloatingWindow</name>
+    <message>
+        <source>the clock window&apos;s place (%1, %2) is off every screen; it is shown at the middle of the primary screen instead</source>
+        <translation>das Uhr-Fenster liegt bei (%1, %2) außerhalb aller Bildschirme; es erscheint stattdessen in der Mitte des Hauptbildschirms</translation>
+    </message>
+    <message>
+        <source>the timer window&apos;s place (%1, %2) is off every screen; it is shown at the middle of the primary screen instead</source>
+        <translation>das Timer-Fenster liegt bei (%1, %2) außerhalb aller Bildschirme; es erscheint stattdessen in der Mitte des Hauptbildschirms</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>About Kestrine</source>
+        <translation>Über Kestrine</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 The Kestrine developers</source>
+        <translation>Copyright © 2026 Die Kestrine-Entwickler</translation>
+    </message>
+    <message>
+        <source>Description of Kestrine</source>
+        <translation>Beschreibung von Kestrine</translation>
+    </message>
+    <message>
+        <source>Kestrine is a flexible timer, alarm and hourly chime utility.
+
+When a timer runs out, on the hour, or when the alarm is due, it can open a file of your choice, play a sound, and show a message together with a notification. It also keeps a setting for taking the time from an internet time server once a day.
+
+This is version one, and it is already flexible. A later version is planned to run several timers at once.
+
+Like every tool in the Velmor range, Kestrine leaves out needless extras and keeps just the functions it needs; we use it often ourselves. Its small timer window can be moved anywhere on the screen and carries buttons for the commands you use most.
+
+Please tell us what you think, or report a problem, through the web site linked above.</source>
+        <translation>Kestrine ist ein vielseitiges Werkzeug für Timer, Wecker und Stundenschlag.
+
+Wenn ein Timer abläuft, zur vollen Stunde oder wenn der Wecker klingelt, kann es eine Datei Ihrer Wahl öffnen, einen Klang abspielen und eine Meldung samt Benachrichtigung zeigen. Außerdem kennt es eine Einstellung, um die Uhrzeit einmal am Tag von einem Zeitserver im Internet zu holen.
+
+Dies ist Version eins, und sie ist schon vielseitig. Eine spätere Version soll mehrere Timer zugleich laufen lassen.
+
+Wie jedes Werkzeug der Velmor-Reihe verzichtet Kestrine auf unnötiges Beiwerk und bietet nur, was es braucht; wir nutzen es selbst oft. Sein kleines Timer-Fenster lässt sich überall auf dem Bildschirm hinschieben und trägt Knöpfe für die Befehle, die Sie am häufigsten brauchen.
+
+Sagen Sie uns Ihre Meinung oder melden Sie ein Problem über die oben verlinkte Website.</translation>
+    </message>
+    <message>
+        <source>Kestrine&apos;s web site</source>
+        <translation>Website von Kestrine</translation>
+    </message>
+    <message>
+        <source>Open Kestrine&apos;s web site</source>
+        <translation>Website von Kestrine öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmClock</name>
+    <message>
+        <source>Clock</source>
+        <translation>Uhr</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDLGSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>Einstellungsseiten</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Chimes</source>
+        <translation>Stundenschlag</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Wecker</translation>
+    </message>
+    <message>
+        <source>Timer Settings</source>
+        <translation>Timer-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Timer Title : </source>
+        <translation>Timer-Titel: </translation>
+    </message>
+    <message>
+        <source>Timer Message : </source>
+        <translation>Timer-Text: </translation>
+    </message>
+    <message>
+        <source>Show Message Box : </source>
+        <translation>Meldungsfenster: </translation>
+    </message>
+    <message>
+        <source>Show message on timer?</source>
+        <translation>Meldung zeigen, wenn der Timer abläuft?</translation>
+    </message>
+    <message>
+        <source>Show Notification : </source>
+        <translation>Benachrichtigung: </translation>
+    </message>
+    <message>
+        <source>Show notification on timer?</source>
+        <translation>Benachrichtigen, wenn der Timer abläuft?</translation>
+    </message>
+    <message>
+        <source>File To Launch : </source>
+        <translation>Zu öffnende Datei: </translation>
+    </message>
+    <message>
+        <source>Any File (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Clear the timer&apos;s file to launch</source>
+        <translation>Zu öffnende Datei des Timers leeren</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Sound to Play : </source>
+        <translation>Klang: </translation>
+    </message>
+    <message>
+        <source>Wave Files (*.wav)</source>
+        <translation>WAV-Dateien (*.wav)</translation>
+    </message>
+    <message>
+        <source>Clear the timer&apos;s sound (no sound)</source>
+        <translation>Klang des Timers leeren (kein Klang)</translation>
+    </message>
+    <message>
+        <source>Default sound for the timer</source>
+        <translation>Standardklang für den Timer</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Play the timer&apos;s sound</source>
+        <translation>Klang des Timers abspielen</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Chime Settings</source>
+        <translation>Stundenschlag-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Chime : </source>
+        <translation>Stundenschlag: </translation>
+    </message>
+    <message>
+        <source>Sound hourly chime?</source>
+        <translation>Stundenschlag ertönen lassen?</translation>
+    </message>
+    <message>
+        <source>Show notification on chime?</source>
+        <translation>Beim Stundenschlag benachrichtigen?</translation>
+    </message>
+    <message>
+        <source>Clear the chime&apos;s sound (no sound)</source>
+        <translation>Klang des Stundenschlags leeren (kein Klang)</translation>
+    </message>
+    <message>
+        <source>Default sound for the chime</source>
+        <translation>Standardklang für den Stundenschlag</translation>
+    </message>
+    <message>
+        <source>Play the chime&apos;s sound</source>
+        <translation>Klang des Stundenschlags abspielen</translation>
+    </message>
+    <message>
+        <source>Clear the chime&apos;s file to launch</source>
+        <translation>Zu öffnende Datei des Stundenschlags leeren</translation>
+    </message>
+    <message>
+        <source>Alarm Settings</source>
+        <translation>Wecker-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Alarm : </source>
+        <translation>Wecker: </translation>
+    </message>
+    <message>
+        <source>Enable Alarm ? </source>
+        <translation>Wecker einschalten?</translation>
+    </message>
+    <message>
+        <source>Alarm Title : </source>
+        <translation>Wecker-Titel: </translation>
+    </message>
+    <message>
+        <source>Alarm Message : </source>
+        <translation>Wecker-Text: </translation>
+    </message>
+    <message>
+        <source>Hour : </source>
+        <translation>Stunde: </translation>
+    </message>
+    <message>
+        <source>Minute : </source>
+        <translation>Minute: </translation>
+    </message>
+    <message>
+        <source>Clear the alarm&apos;s sound (no sound)</source>
+        <translation>Klang des Weckers leeren (kein Klang)</translation>
+    </message>
+    <message>
+        <source>Default sound for the alarm</source>
+        <translation>Standardklang für den Wecker</translation>
+    </message>
+    <message>
+        <source>Play the alarm&apos;s sound</source>
+        <translation>Klang des Weckers abspielen</translation>
+    </message>
+    <message>
+        <source>Clear the alarm&apos;s file to launch</source>
+        <translation>Zu öffnende Datei des Weckers leeren</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>Allgemeine Einstellungen</translation>
+    </message>
+    <message>
+        <source>Notifications : </source>
+        <translation>Benachrichtigungen: </translation>
+    </message>
+    <message>
+        <source>Enable general notifications?</source>
+        <translation>Allgemeine Benachrichtigungen einschalten?</translation>
+    </message>
+    <message>
+        <source>Set Time with NNTP : </source>
+        <translation>Uhrzeit per NNTP stellen: </translation>
+    </message>
+    <message>
+        <source>Use NTTP Host to set local time?</source>
+        <translation>Ortszeit über den NNTP-Server stellen?</translation>
+    </message>
+    <message>
+        <source>NNTP Host : </source>
+        <translation>NNTP-Server: </translation>
+    </message>
+    <message>
+        <source>Only a file plays here, not a web address.</source>
+        <translation>Hier spielt nur eine Datei, keine Webadresse.</translation>
+    </message>
+    <message>
+        <source>No such file: no sound will play.</source>
+        <translation>Datei nicht gefunden: Es wird kein Klang abgespielt.</translation>
+    </message>
+    <message>
+        <source>This file cannot be read: no sound will play.</source>
+        <translation>Die Datei ist nicht lesbar: Es wird kein Klang abgespielt.</translation>
+    </message>
+    <message>
+        <source>Not a WAV file: no sound will play.</source>
+        <translation>Keine WAV-Datei: Es wird kein Klang abgespielt.</translation>
+    </message>
+    <message>
+        <source>This WAV file does not play here: save it as plain PCM.</source>
+        <translation>Diese WAV-Datei spielt hier nicht: Speichern Sie sie als einfaches PCM.</translation>
+    </message>
+    <message>
+        <source>The timer opens only files, not web addresses.</source>
+        <translation>Der Timer öffnet nur Dateien, keine Webadressen.</translation>
+    </message>
+    <message>
+        <source>No such file: the timer will open nothing.</source>
+        <translation>Datei nicht gefunden: Der Timer öffnet nichts.</translation>
+    </message>
+    <message>
+        <source>No such file: nothing will open.</source>
+        <translation>Datei nicht gefunden: Es wird nichts geöffnet.</translation>
+    </message>
+    <message>
+        <source>Browse for the timer&apos;s file to launch…</source>
+        <translation>Zu öffnende Datei des Timers auswählen…</translation>
+    </message>
+    <message>
+        <source>Browse for the timer&apos;s sound…</source>
+        <translation>Klang des Timers auswählen…</translation>
+    </message>
+    <message>
+        <source>Browse for the chime&apos;s sound…</source>
+        <translation>Klang des Stundenschlags auswählen…</translation>
+    </message>
+    <message>
+        <source>Browse for the chime&apos;s file to launch…</source>
+        <translation>Zu öffnende Datei des Stundenschlags auswählen…</translation>
+    </message>
+    <message>
+        <source>Browse for the alarm&apos;s sound…</source>
+        <translation>Klang des Weckers auswählen…</translation>
+    </message>
+    <message>
+        <source>Browse for the alarm&apos;s file to launch…</source>
+        <translation>Zu öffnende Datei des Weckers auswählen…</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDLGTimer</name>
+    <message>
+        <source>Edit Timer</source>
+        <translation>Timer bearbeiten</translation>
+    </message>
+    <message>
+        <source>H/M/S : </source>
+        <translation>Std./Min./Sek.: </translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDLGWarning</name>
+    <message>
+        <source>Kestrine Alarm</source>
+        <translation>Kestrine-Meldung</translation>
+    </message>
+    <message>
+        <source>Kestrine - Alarm</source>
+        <translation>Kestrine – Meldung</translation>
+    </message>
+    <message>
+        <source>Text Here : </source>
+        <translation>Text: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alert(s) open</source>
+        <translation>
+            <numerusform>%n Meldung offen</numerusform>
+            <numerusform>%n Meldungen offen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <comment>alerts</comment>
+        <translation>
+            <numerusform>%1 und %n weitere</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Close &amp;all</source>
+        <translation>&amp;Alle schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Set Timer</source>
+        <translation>Timer stellen</translation>
+    </message>
+    <message>
+        <source>S&amp;tart</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Anhalten</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>About Kestrine</source>
+        <translation>Über Kestrine</translation>
+    </message>
+    <message>
+        <source>Timer Reset</source>
+        <translation>Timer zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Show/Hide Timer Window</source>
+        <translation>Timer-Fenster zeigen/verbergen</translation>
+    </message>
+    <message>
+        <source>Toggle Clock</source>
+        <translation>Uhr zeigen/verbergen</translation>
+    </message>
+    <message>
+        <source>Click for Editor, R.Click for menu</source>
+        <translation>Klick: Timer stellen, Rechtsklick: Menü</translation>
+    </message>
+    <message>
+        <source>Chime</source>
+        <translation>Stundenschlag</translation>
+    </message>
+    <message>
+        <source>Chime on the hour: %1</source>
+        <translation>Stundenschlag zur vollen Stunde: %1</translation>
+    </message>
+    <message>
+        <source>%1 - Remaining.</source>
+        <translation>Noch %1.</translation>
+    </message>
+    <message>
+        <source>Alarm due now!</source>
+        <translation>Zeit abgelaufen!</translation>
+    </message>
+    <message>
+        <source>R.Click for menu</source>
+        <translation>Rechtsklick: Menü</translation>
+    </message>
+    <message>
+        <source>L.Click to set timer</source>
+        <translation>Linksklick: Timer stellen</translation>
+    </message>
+    <message>
+        <source>Timer Started!</source>
+        <translation>Timer gestartet!</translation>
+    </message>
+    <message>
+        <source>Timer Stopped!</source>
+        <translation>Timer angehalten!</translation>
+    </message>
+    <message>
+        <source>Timer Reset!</source>
+        <translation>Timer zurückgesetzt!</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmTimer</name>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Click and hold to drag form</source>
+        <translation>Gedrückt halten, um das Fenster zu ziehen</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>%1; commands cannot reach this Kestrine</source>
+        <translation>%1; Befehle erreichen dieses Kestrine nicht</translation>
+    </message>
+    <message>
+        <source>another Kestrine ended while this one started; try again</source>
+        <translation>ein anderes Kestrine wurde beendet, während dieses startete; versuchen Sie es erneut</translation>
+    </message>
+</context>
+<context>
+    <name>platform::QtTrayIcon</name>
+    <message>
+        <source>waiting for a system tray; the icon appears as soon as one starts.</source>
+        <translation>warte auf einen Systemabschnitt der Kontrollleiste; das Symbol erscheint, sobald einer startet.</translation>
+    </message>
+</context>
+</TS>
