@@ -8,7 +8,8 @@
 #   cmake --build build --target update_translations   # after a text changed
 #
 # kestrine_en.ts holds only the English plural forms ("1 alert open", "2
-# alerts open"): every other English text is the source text itself.
+# alerts open"), compiled into the program itself: every other English text
+# is the source text.
 
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 
@@ -49,11 +50,12 @@ add_custom_target(update_translations
     COMMENT "Updating the translations in ${KESTRINE_TS_DIR}"
     VERBATIM)
 
-# lrelease: each .ts file into its .qm beside the program. A language whose
-# .ts file is not there yet gets none; update_translations makes the file,
-# and the check (ctest -L translations) fails until it is finished.
+# lrelease: each language's .ts file into its .qm beside the program. A
+# language whose .ts file is not there yet gets none; update_translations
+# makes the file, and the check (ctest -L translations) fails until it is
+# finished.
 set(KESTRINE_QM_FILES "")
-foreach(ts ${KESTRINE_TS_PLURALS} ${KESTRINE_TS_LANGUAGES})
+foreach(ts ${KESTRINE_TS_LANGUAGES})
     if(NOT EXISTS "${ts}")
         message(WARNING "${ts} is missing: make it with "
                         "`cmake --build <build> --target update_translations`, then configure again")
@@ -72,3 +74,15 @@ add_custom_target(kestrine_translations ALL DEPENDS ${KESTRINE_QM_FILES})
 add_dependencies(kestrine kestrine_translations)
 
 install(FILES ${KESTRINE_QM_FILES} DESTINATION "${KESTRINE_DATA_DIR}/translations")
+
+# The English plural forms are part of the program's own English: built into
+# it, so that they hold wherever the program runs from.
+set(KESTRINE_QM_PLURALS_DIR "${KESTRINE_GENERATED}/plurals")
+set(qm "${KESTRINE_QM_PLURALS_DIR}/kestrine_en.qm")
+add_custom_command(OUTPUT "${qm}"
+    COMMAND Qt6::lrelease -silent "${KESTRINE_TS_PLURALS}" -qm "${qm}"
+    DEPENDS "${KESTRINE_TS_PLURALS}" Qt6::lrelease
+    COMMENT "Compiling kestrine_en.qm"
+    VERBATIM)
+qt_add_resources(kestrine_core kestrine_plural_forms PREFIX "/translations"
+    BASE "${KESTRINE_QM_PLURALS_DIR}" FILES "${qm}")

@@ -3,6 +3,7 @@
 #include "platform/DataFiles.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QList>
 #include <QPointer>
@@ -48,32 +49,44 @@ QString languageOf(const QString& name) {
 
 } // namespace
 
-QString installTranslations(const QLocale& locale, const QString& folder) {
+QString installTranslations(const QStringList& languages, const QString& folder) {
     removeInstalled();
     if (!QCoreApplication::instance())
         return kEnglish;
 
+    // English is whole in every language and wherever the program runs
+    // from: its plural forms are built into the program.
     auto plurals = std::make_unique<QTranslator>();
-    const bool pluralsLoaded = plurals->load(kPrefix + QLatin1Char('_') + kEnglish, folder);
-    const QString pluralsFile = plurals->filePath();
-    if (pluralsLoaded)
+    if (plurals->load(QStringLiteral(":/translations/kestrine_en.qm")))
         install(std::move(plurals));
 
-    auto own = std::make_unique<QTranslator>();
-    if (!own->load(locale, kPrefix, QStringLiteral("_"), folder) || own->filePath() == pluralsFile)
-        return kEnglish;
-    const QString language = languageOf(own->language());
-    if (language.isEmpty() || language == kEnglish || language == QLatin1String("C"))
-        return kEnglish;
-    install(std::move(own));
+    // The first of the user's languages that Kestrine speaks: "de_AT" finds
+    // kestrine_de_AT.qm, else kestrine_de.qm.
+    for (QString name : languages) {
+        name.replace(QLatin1Char('-'), QLatin1Char('_'));
+        const QString language = languageOf(name);
+        if (language == kEnglish)
+            return kEnglish;
+        if (language.isEmpty() || language == QLatin1String("C"))
+            continue;
+        auto own = std::make_unique<QTranslator>();
+        if (!own->load(kPrefix + QLatin1Char('_') + name, folder) ||
+            languageOf(own->language()) != language)
+            continue;
+        install(std::move(own));
+        // Qt's own texts in the language Kestrine speaks, not in a language
+        // further down the user's list that Kestrine does not know.
+        auto qt = std::make_unique<QTranslator>();
+        if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            install(std::move(qt));
+        return language;
+    }
+    return kEnglish;
+}
 
-    // Qt's own texts in the language Kestrine speaks, not in a language
-    // further down the user's list that Kestrine does not know.
-    auto qt = std::make_unique<QTranslator>();
-    if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        install(std::move(qt));
-    return language;
+QString installTranslations(const QLocale& locale, const QString& folder) {
+    return installTranslations(locale.uiLanguages(), folder);
 }
 
 QString installTranslations() {

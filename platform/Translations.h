@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -13,12 +14,16 @@ namespace platform {
 // the same language from Qt's translations folder (the standard buttons,
 // the file dialog, the command-line parser's errors), so that a window
 // never mixes two languages. Where Kestrine has no translation for any of
-// them, everything stays English. The English plural forms
-// (kestrine_en.qm) are installed under every language. Replaces what an
+// them, everything stays English. The English plural forms, built into
+// the program, are installed under every language. Replaces what an
 // earlier call installed; the translators belong to the application object
 // and go with it. Returns the language Kestrine speaks now: "de", or "en"
 // for English.
 QString installTranslations(const QLocale& locale, const QString& folder);
+
+// The same for a list of languages, the user's first choice first ("de-AT",
+// "fr", "en-GB"): the first that Kestrine speaks, English included.
+QString installTranslations(const QStringList& languages, const QString& folder);
 
 // The same for the system locale and the running program's translations
 // folder (translationsFolder()).

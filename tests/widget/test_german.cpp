@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <string_view>
+
 namespace {
 
 const QString kTranslations = QStringLiteral(KESTRINE_TRANSLATIONS_DIR);
@@ -25,10 +27,10 @@ class GermanTest : public FormsTest {
 protected:
     void SetUp() override {
         FormsTest::SetUp();
-        ASSERT_EQ(platform::installTranslations(QLocale(QLocale::German, QLocale::Germany),
-                                                kTranslations)
-                      .toStdString(),
-                  "de");
+        ASSERT_EQ(
+            platform::installTranslations(QLocale(QLocale::German, QLocale::Germany), kTranslations)
+                .toStdString(),
+            "de");
     }
     void TearDown() override {
         FormsTest::TearDown();
@@ -106,14 +108,32 @@ TEST_F(GermanTest, ASettingsErrorIsReportedInGerman) {
               "Sperrdatei „/x/Velmor.cfg.lock“ und hat sie nicht innerhalb von 5 s freigegeben");
 }
 
-// Where Kestrine has no translation, everything stays English, Qt's buttons
-// too: a dialog never mixes two languages.
-TEST(Translations, ALanguageKestrineLacksKeepsEverythingEnglish) {
-    EXPECT_EQ(platform::installTranslations(QLocale(QLocale::French, QLocale::France),
-                                            kTranslations)
-                  .toStdString(),
-              "en");
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "Cancel");
-    EXPECT_EQ(AlertCountText(1, 3), "1 alert open and 3 more");
+// The first of the user's languages that Kestrine speaks decides, English
+// included; where it speaks none of them, everything stays English, Qt's
+// buttons too: a dialog never mixes two languages.
+TEST(Translations, TheFirstLanguageKestrineSpeaksDecides) {
+    const struct {
+        QStringList languages;
+        const char* spoken;
+    } cases[] = {
+        {{"de-DE"}, "de"},
+        {{"de-AT", "en"}, "de"},
+        {{"en-US", "de"}, "en"},
+        {{"fr-FR", "de-CH"}, "de"},
+        {{"fr-FR"}, "en"},
+        {{"C"}, "en"},
+        {{}, "en"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.languages.join(':').toStdString());
+        EXPECT_EQ(platform::installTranslations(c.languages, kTranslations).toStdString(),
+                  c.spoken);
+        const bool german = std::string_view(c.spoken) == "de";
+        EXPECT_EQ(QCoreApplication::translate("TfrmMain", "Exit"), german ? "Beenden" : "Exit");
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                  german ? "Abbrechen" : "Cancel");
+        EXPECT_EQ(AlertCountText(1, 3),
+                  german ? "1 Meldung offen und 3 weitere" : "1 alert open and 3 more");
+    }
     platform::installTranslations(QLocale::system(), kTranslations);
 }
