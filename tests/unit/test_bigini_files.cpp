@@ -28,6 +28,17 @@
 
 namespace {
 
+// An error of the engine's own keeps its parts, and its text is them put
+// together: a report can say it in another language and lose nothing.
+void ExpectParts(const EInOutError& e, const char* summary, const std::string& reason) {
+    ASSERT_NE(e.Summary, nullptr) << e.what();
+    EXPECT_STREQ(e.Summary, summary);
+    EXPECT_EQ(e.Reason, reason);
+    std::vector<std::string> all = e.Args;
+    all.push_back(bigini::FillIn(e.Reason, e.ReasonArgs));
+    EXPECT_EQ(bigini::FillIn(e.Summary, all), e.what());
+}
+
 class BigIniFiles : public testing::Test {
 protected:
     void SetUp() override {
@@ -401,11 +412,13 @@ TEST_F(BigIniFiles, OnlyRegularFilesAreRead) {
         std::string target;
         const char* kind;
         int code;
+        std::string reason;
     } cases[] = {
-        {fifo, "is a FIFO", EINVAL},
-        {"/dev/zero", "is a character device", EINVAL},
-        {socketPath, "is a socket", EINVAL},
-        {folder, "Is a directory", EISDIR},
+        {fifo, "is a FIFO", EINVAL, "it is a FIFO (named pipe), not a regular file"},
+        {"/dev/zero", "is a character device", EINVAL,
+         "it is a character device, not a regular file"},
+        {socketPath, "is a socket", EINVAL, "it is a socket, not a regular file"},
+        {folder, "Is a directory", EISDIR, std::strerror(EISDIR)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.target);
@@ -418,6 +431,8 @@ TEST_F(BigIniFiles, OnlyRegularFilesAreRead) {
             EXPECT_EQ(e.ErrorCode, c.code);
             EXPECT_NE(std::string(e.what()).find(File), std::string::npos) << e.what();
             EXPECT_NE(std::string(e.what()).find(c.kind), std::string::npos) << e.what();
+            ExpectParts(e, "Cannot read \"%1\": %2", c.reason);
+            EXPECT_EQ(e.Args, std::vector<std::string>{File});
         }
     }
     ::close(sock);
@@ -435,6 +450,8 @@ TEST_F(BigIniFiles, FileLargerThanTheBoundIsRefusedUnread) {
         EXPECT_EQ(e.ErrorCode, EFBIG);
         EXPECT_NE(std::string(e.what()).find(File), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find("larger than 256 MB"), std::string::npos) << e.what();
+        ExpectParts(e, "Cannot read \"%1\": %2",
+                    "it is larger than %1, too large for a settings file");
     }
 }
 
@@ -633,6 +650,10 @@ TEST_F(BigIniFiles, SaveGivesUpWhenTheLockIsNotReleased) {
     } catch (const EInOutError& e) {
         EXPECT_EQ(e.ErrorCode, EWOULDBLOCK);
         EXPECT_NE(std::string(e.what()).find(lockPath), std::string::npos) << e.what();
+        ExpectParts(e, "Cannot save \"%1\": %2",
+                    "another program holds its lock file \"%1\" and did not release it "
+                    "within %2");
+        EXPECT_EQ(e.ReasonArgs.at(0), lockPath);
     }
     EXPECT_TRUE(ini.Modified());
     EXPECT_EQ(Get(File), text);
@@ -825,3 +846,11 @@ TEST_F(BigIniFiles, NoFileNameReadsAndWritesNothing) {
 }
 
 } // namespace
+
+// A path that holds "%2" stays as it is: the parts are filled in one pass.
+TEST(BigIniErrorText, PlaceholdersAreFilledInOnePass) {
+    EXPECT_EQ(bigini::FillIn("Cannot read \"%1\": %2", {"/home/100%2/a.cfg", "No such file"}),
+              "Cannot read \"/home/100%2/a.cfg\": No such file");
+    EXPECT_EQ(bigini::FillIn("%1 and %3", {"a"}), "a and %3");
+    EXPECT_EQ(bigini::FillIn("100% %", {}), "100% %");
+}
