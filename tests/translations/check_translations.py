@@ -27,6 +27,9 @@ unfinished, and commit them:
     linguist translations/kestrine_de.ts     # or any text editor
     git add translations/"""
 
+LUPDATE_PROGRESS = re.compile(
+    r"^(Updating '.*'\.\.\.|Stripping .*|\s+(Found|Kept|Removed|Same-text|Similar-text|"
+    r"Number heuristic).*|\s*)$")
 PLACEHOLDER = re.compile(r"%(?:[1-9]|n)")
 ACCELERATOR = re.compile(r"&([^&\s])")
 
@@ -133,10 +136,11 @@ def main():
             if run.returncode != 0:
                 problems.append(f"{name}: lupdate failed:\n{run.stdout}{run.stderr}")
                 continue
-            # lupdate warns where it cannot read a text (a tr() it cannot
-            # place): that text would stay English without a word.
+            # Beyond its progress lines, lupdate speaks only of a text it
+            # cannot read or place (a tr() outside a class it knows): that
+            # text would stay English without a word.
             for line in (run.stdout + run.stderr).splitlines():
-                if "warning" in line.lower() or "error" in line.lower():
+                if not LUPDATE_PROGRESS.match(line):
                     problems.append(f"lupdate: {line}")
             # What the committed file leaves unfinished or keeps of old texts
             # is still so after the merge, with the new texts beside it.
