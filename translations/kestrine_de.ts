@@ -101,7 +101,7 @@ Dauer (&quot;running 00:12:34 of 00:25:00&quot;)</translation>
     </message>
     <message>
         <source>end Kestrine as Exit does, saving its state</source>
-        <translation>Kestrine wie „Beenden“ beenden, mit Sichern des Zustands</translation>
+        <translation>Kestrine wie „Beenden“ beenden und den Zustand sichern</translation>
     </message>
     <message>
         <source>start Kestrine at login (on) or no longer (off);
@@ -451,7 +451,7 @@ erreichbar, ein abgelehnter Befehl); 2 falscher Aufruf; 3 kein Kestrine läuft
     </message>
     <message>
         <source>it belongs to user %1, not to user %2</source>
-        <translation>er gehört Benutzer %1, nicht Benutzer %2</translation>
+        <translation>der Ordner gehört Benutzer %1, nicht Benutzer %2</translation>
     </message>
     <message>
         <source>other users can reach it (mode %1)</source>
@@ -471,7 +471,7 @@ erreichbar, ein abgelehnter Befehl); 2 falscher Aufruf; 3 kein Kestrine läuft
     </message>
     <message>
         <source>cannot use the instance lock %1: it is not a file</source>
-        <translation>die Instanzsperre %1 ist nicht verwendbar: Sie ist keine Datei</translation>
+        <translation>die Instanzsperre %1 ist nicht verwendbar: Das ist keine Datei</translation>
     </message>
     <message>
         <source>cannot read the instance lock %1: %2</source>
@@ -491,7 +491,7 @@ erreichbar, ein abgelehnter Befehl); 2 falscher Aufruf; 3 kein Kestrine läuft
     </message>
     <message>
         <source>cannot take the instance lock %1: it holds no lock that can be read, and it cannot be removed</source>
-        <translation>die Instanzsperre %1 kann nicht übernommen werden: Sie enthält keine lesbare Sperre und lässt sich nicht entfernen</translation>
+        <translation>die Instanzsperre %1 kann nicht übernommen werden: Die Datei enthält keine lesbare Sperre und lässt sich nicht entfernen</translation>
     </message>
 </context>
 <context>
@@ -557,7 +557,7 @@ erreichbar, ein abgelehnter Befehl); 2 falscher Aufruf; 3 kein Kestrine läuft
     </message>
     <message>
         <source>it is larger than %1, too large for a settings file</source>
-        <translation>sie ist größer als %1, zu groß für eine Einstellungsdatei</translation>
+        <translation>die Datei ist größer als %1, zu groß für eine Einstellungsdatei</translation>
     </message>
     <message>
         <source>another program holds its lock file &quot;%1&quot; and did not release it within %2</source>
