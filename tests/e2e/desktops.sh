@@ -40,7 +40,9 @@
 e2e_world_mark() {
     [[ -n ${E2E_WORLD:-} ]] && return
     export E2E_WORLD=kestrine-e2e-$$-$RANDOM$RANDOM
-    trap 'e2e_world_exit_status=$?; e2e_world_stop; (exit $e2e_world_exit_status); e2e_cleanup' EXIT
+    # The world ends before lib.sh's clean-up, which keeps the exit status;
+    # a signal during either does not cut them short.
+    trap 'e2e_world_status=$?; trap "" INT TERM; e2e_world_stop; (exit $e2e_world_status); e2e_cleanup' EXIT
     # Should the journey be killed outright, its exit trap never runs: a
     # watchdog outside the journey's process tree sweeps up after it.
     env -u E2E_WORLD setsid -f bash -c '
@@ -48,7 +50,8 @@ e2e_world_mark() {
         source "'"${BASH_SOURCE[0]}"'"
         e2e_world_sweep "'"$E2E_WORLD"'" TERM
         sleep 2
-        e2e_world_sweep "'"$E2E_WORLD"'" KILL' </dev/null >/dev/null 2>&1
+        e2e_world_sweep "'"$E2E_WORLD"'" KILL
+        rm -rf "'"$E2E_TMP"'"' </dev/null >/dev/null 2>&1
 }
 
 # The process ids whose environment holds E2E_WORLD=TOKEN, one a line.
@@ -126,7 +129,8 @@ EOF
         9>"$addrfile" >"$E2E_DIR/system-bus-daemon.log" 2>&1 &
     E2E_PIDS+=($!)
     e2e_wait_for 10 "the system bus to start" test -s "$addrfile"
-    export DBUS_SYSTEM_BUS_ADDRESS=$(head -n1 "$addrfile")
+    DBUS_SYSTEM_BUS_ADDRESS=$(head -n1 "$addrfile")
+    export DBUS_SYSTEM_BUS_ADDRESS
 }
 
 # True when NAME has an owner on the session bus.
@@ -308,8 +312,9 @@ e2e_world_sway() {
     if (($(id -u) == 0)); then
         local user=${E2E_SWAY_USER:-nobody} uid gid
         command -v setpriv >/dev/null || e2e_skip "sway refuses root, and setpriv is missing"
-        uid=$(id -u "$user" 2>/dev/null) && gid=$(id -g "$user" 2>/dev/null) ||
+        if ! uid=$(id -u "$user" 2>/dev/null) || ! gid=$(id -g "$user" 2>/dev/null); then
             e2e_skip "sway refuses root, and there is no user $user to run it as"
+        fi
         E2E_AS=(setpriv --reuid="$uid" --regid="$gid" --clear-groups --)
         E2E_AS_OWNER=$uid:$gid
         chown -R "$E2E_AS_OWNER" "$E2E_TMP"
