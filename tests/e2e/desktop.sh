@@ -18,12 +18,27 @@
 # on the panel's icon and a key in the menu the panel draws; on the other
 # StatusNotifierItem hosts the com.canonical.dbusmenu calls that host makes
 # (fakebus --menu-click --as=...); without a tray, the menu of the timer
-# window.
+# window. Under sway, the world's configuration holds the lines the README
+# gives for sway.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/desktops.sh"
 world=${1:?xfce, kwin, gnome, gnome-appindicator or sway}
 
 e2e_init
+if [[ $world == sway ]]; then
+    # A sway user takes the README's advice: its lines for sway's
+    # configuration (the block after it names ~/.config/sway/config) go into
+    # the world's.
+    E2E_SWAY_RULES=$E2E_TMP/readme-sway.conf
+    awk '/~\/\.config\/sway\/config/ { after = 1 }
+         after && /^```/ { if (inside) exit; inside = 1; next }
+         inside { print }' "$(dirname "$0")/../../README.md" >"$E2E_SWAY_RULES"
+    if [[ -s $E2E_SWAY_RULES ]]; then
+        e2e_log "sway rules from the README: $(grep -vc '^#' "$E2E_SWAY_RULES") lines"
+    else
+        e2e_log "the README gives no lines for sway's configuration"
+    fi
+fi
 e2e_world "$world"
 
 tray=1
@@ -41,14 +56,18 @@ e2e_world_run notify-monitor dbus-monitor --session \
     "type='method_call',interface='org.freedesktop.Notifications',member='Notify'"
 e2e_wait_for 10 "dbus-monitor" grep -q NameAcquired "$monitor_log"
 
-# The Notify calls seen so far: "summary<TAB>body" a line.
+# The Notify calls made to the desktop's notification server (by its
+# well-known name: a server may pass a call on), one a line:
+# "summary<TAB>body", a line feed inside a text written as \n.
 notify_calls() {
     awk '
-        function flush() { if (n >= 4) print s[3] "\t" s[4]; n = 0; inside = 0 }
+        function flush() { if (inside && n >= 4) print s[3] "\t" s[4]; n = 0; inside = 0; open = 0 }
+        open { v = v "\\n" $0; if (v ~ /"$/) { sub(/"$/, "", v); s[++n] = v; open = 0 }; next }
         /^(method call|signal|method return|error)/ { flush() }
-        /^method call.*member=Notify/ { inside = 1; next }
+        /^method call.*destination=org\.freedesktop\.Notifications .*member=Notify$/ { inside = 1; next }
         inside && /^ *string "/ {
-            v = $0; sub(/^ *string "/, "", v); sub(/"$/, "", v); s[++n] = v
+            v = $0; sub(/^ *string "/, "", v)
+            if (v ~ /"$/) { sub(/"$/, "", v); s[++n] = v } else open = 1
         }
         END { flush() }' "$monitor_log"
 }
@@ -197,6 +216,24 @@ probe_focus_is() { [[ $(grep $'^focus\t' "$probe_log" | tail -n1) == focus$'\t'$
 # True when the probe has lost the keyboard since focus_probe.
 probe_lost_keyboard() { tail -n +$((probe_mark + 1)) "$probe_log" | grep -q $'^focus\tout$'; }
 
+# The window manager's stacking order, bottom to top, one window id a line.
+stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //' | tr -d ' ' | tr ',' '\n'; }
+
+# True once the window manager has raised the probe: nothing above it but
+# windows that ask to stay above and panels.
+probe_raised() {
+    local probe w seen=0
+    probe=$(printf '0x%x' "$(probe_window)")
+    for w in $(stacking); do
+        if ((seen)); then
+            xprop -id "$w" _NET_WM_STATE _NET_WM_WINDOW_TYPE |
+                grep -qE '_NET_WM_STATE_ABOVE|_NET_WM_WINDOW_TYPE_DOCK' || return 1
+        fi
+        [[ ${w,,} == "$probe" ]] && seen=1
+    done
+    ((seen))
+}
+
 # above_probe TITLE: Kestrine's window TITLE is mapped and stays above the
 # probe: later in the window manager's stacking order and asked to stay on
 # top (under sway, floating over the probe's tiled window).
@@ -215,13 +252,13 @@ above_probe() {
     probe=$(probe_window)
     xprop -id "$w" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE ||
         e2e_fail "the $title window does not ask to stay above: $(xprop -id "$w" _NET_WM_STATE)"
-    local stacking pos_w pos_p
-    stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
-    pos_w=$(tr ' ' '\n' <<<"$stacking" | grep -nix "$(printf '0x%x' "$w")" | cut -d: -f1)
-    pos_p=$(tr ' ' '\n' <<<"$stacking" | grep -nix "$(printf '0x%x' "$probe")" | cut -d: -f1)
-    [[ -n $pos_w ]] || e2e_fail "the window manager does not list the $title window: $stacking"
-    [[ -n $pos_p ]] || e2e_fail "the window manager does not list the probe: $stacking"
-    ((pos_w > pos_p)) || e2e_fail "the $title window is below the probe ($stacking)"
+    local order pos_w pos_p
+    order=$(stacking)
+    pos_w=$(grep -nix "$(printf '0x%x' "$w")" <<<"$order" | cut -d: -f1)
+    pos_p=$(grep -nix "$(printf '0x%x' "$probe")" <<<"$order" | cut -d: -f1)
+    [[ -n $pos_w ]] || e2e_fail "the window manager does not list the $title window: $order"
+    [[ -n $pos_p ]] || e2e_fail "the window manager does not list the probe: $order"
+    ((pos_w > pos_p)) || e2e_fail "the $title window is below the probe: $(tr '\n' ' ' <<<"$order")"
 }
 
 # shot NAME: a picture of the screen as $E2E_DIR/NAME.png (under sway, of
@@ -284,7 +321,7 @@ e2e_step "both floating windows stay above an ordinary window"
 e2e_world_run focusprobe "${E2E_AS[@]}" "$E2E_FOCUSPROBE"
 e2e_wait_for 15 "the focus probe" probe_window
 focus_probe
-sleep 1
+on_sway || e2e_wait_for 5 "the probe to be raised" probe_raised
 above_probe Timer
 above_probe Clock
 shot windows

@@ -306,7 +306,8 @@ e2e_gnome_leave_overview() {
 # and mako. sway refuses to run as root: started as root, every program of
 # this world (its buses' clients, Kestrine, the probes) runs as the user
 # E2E_SWAY_USER (default nobody) through setpriv, and the world's folders
-# are handed to that user. Start programs in it with e2e_as.
+# are handed to that user. Start programs in it with e2e_as. E2E_SWAY_RULES
+# names a file of lines for sway's configuration, as a user adds them.
 e2e_world_sway() {
     e2e_world_need sway swaymsg Xwayland waybar mako xhost
     if (($(id -u) == 0)); then
@@ -338,6 +339,8 @@ xwayland force
 output HEADLESS-1 resolution 1920x1080 position 0 0
 exec env >"$E2E_TMP/sway.env.part" && mv "$E2E_TMP/sway.env.part" "$E2E_TMP/sway.env"
 EOF2
+    # Lines a user added to ~/.config/sway/config, if the journey has any.
+    [[ -n ${E2E_SWAY_RULES:-} ]] && cat "$E2E_SWAY_RULES" >>"$E2E_TMP/sway.conf"
     export XDG_CURRENT_DESKTOP=sway XDG_SESSION_TYPE=wayland XDG_SESSION_DESKTOP=sway
     # One virtual output, drawn in software, and no input devices.
     export WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman WLR_HEADLESS_OUTPUTS=1
