@@ -131,7 +131,7 @@ xfce_tray_window() {
     return 1
 }
 
-# A menu someone drew: a mapped pop-up window of process PID.
+# True once the menu window WINDOW is no longer shown.
 menu_closed() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 
 # menu_choose LABEL: opens Kestrine's menu the way this desktop does and
@@ -140,7 +140,8 @@ menu_choose() {
     local label=$1 entry id key
     case $world in
     gnome)
-        # No tray: the menu of the timer window, drawn by Kestrine.
+        # No tray: the menu of the timer window, drawn by Kestrine; its
+        # entries "S&tart" and "&Stop" are picked by their mnemonics.
         local timer menu
         timer=$(e2e_window Timer) || e2e_fail "no timer window to open the menu on"
         xdotool mousemove --window "$timer" 76 45 click 3
@@ -305,7 +306,6 @@ if ((tray)); then
     e2e_step "the tray icon is there"
     e2e_wait_for 15 "Kestrine's StatusNotifierItem registered with the watcher" sni_item
     e2e_log "tray item $(sni_item)"
-    e2e_wait_for 10 "the floating windows" e2e_window Timer
 else
     e2e_step "without a tray, the timer window comes and a notification says why"
     e2e_wait_for 20 "the timer window in place of the tray" e2e_window Timer
@@ -313,11 +313,13 @@ else
     e2e_wait_for 10 "a notification that there is no tray" tray_notice
     sleep 2
     (($(tray_notice | wc -l) == 1)) || e2e_fail "not one notice of the missing tray: $(tray_notice)"
-    kestrine_call ToggleClock
 fi
 shot started
 
 e2e_step "both floating windows stay above an ordinary window"
+((tray)) || kestrine_call ToggleClock
+e2e_wait_for 10 "the timer window" e2e_window Timer
+e2e_wait_for 10 "the clock window" e2e_window Clock
 e2e_world_run focusprobe "${E2E_AS[@]}" "$E2E_FOCUSPROBE"
 e2e_wait_for 15 "the focus probe" probe_window
 focus_probe
@@ -383,6 +385,7 @@ if ((!tray)); then
     e2e_start_kestrine "${E2E_AS[@]}"
     second=$E2E_KPID
     e2e_wait_exit "$second" 15
+    ((E2E_STATUS == 0)) || e2e_fail "the second start ended with status $E2E_STATUS"
     E2E_KPID=$first
     e2e_wait_for 10 "the timer window after a second start" e2e_window Timer
 fi
