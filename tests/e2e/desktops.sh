@@ -103,6 +103,42 @@ e2e_world_run() {
     e2e_log "started $name, pid $!"
 }
 
+# e2e_world_start NAME SECONDS WHAT CHECK... -- COMMAND...: starts a
+# program of the world as e2e_world_run does and waits until CHECK succeeds.
+# A program that ends before it is ready (a shell that lost a race at its
+# start on a busy machine) is started again, twice at most; one that is
+# still not ready after SECONDS fails the journey.
+e2e_world_start() {
+    local name=$1 seconds=$2 what=$3 check=() try pid deadline
+    shift 3
+    while [[ $1 != -- ]]; do
+        check+=("$1")
+        shift
+    done
+    shift
+    for try in 1 2 3; do
+        e2e_world_run "$name" "$@"
+        pid=$!
+        deadline=$((SECONDS + seconds * E2E_SLOW))
+        while ((SECONDS < deadline)); do
+            "${check[@]}" >/dev/null 2>&1 && return 0
+            e2e_running "$pid" || break
+            sleep 0.1
+        done
+        e2e_running "$pid" && e2e_fail "waited ${seconds}s for $what"
+        wait "$pid"
+        e2e_log "$name ended before it was ready (status $?, try $try)"
+        e2e_forget "$pid"
+    done
+    e2e_fail "$name did not start; see $E2E_DIR/$name.log"
+}
+
+# The world's X server: Xvfb (lib.sh), once it answers.
+e2e_world_start_x() {
+    e2e_start_x
+    e2e_wait_for 10 "the X server to answer" xwininfo -root
+}
+
 # --------------------------------------------------------------------------
 # Buses
 
@@ -213,18 +249,18 @@ e2e_world_xfce() {
 </channel>
 EOF
     e2e_world_need "$E2E_XFCONFD" xfwm4 xfce4-panel "$E2E_XFCE4_NOTIFYD"
-    e2e_start_x
+    e2e_world_start_x
     e2e_start_bus
     e2e_start_system_bus
     export XDG_CURRENT_DESKTOP=XFCE XDG_SESSION_TYPE=x11 DESKTOP_SESSION=xfce
-    e2e_world_run xfconfd "$E2E_XFCONFD"
-    e2e_wait_for 10 "xfconfd on the session bus" e2e_bus_has org.xfce.Xfconf
-    e2e_world_run xfwm4 xfwm4 --compositor=off
-    e2e_wait_for 20 "xfwm4 to manage the screen" e2e_wm_name
-    e2e_world_run xfce4-panel xfce4-panel --disable-wm-check
-    e2e_world_run xfce4-notifyd "$E2E_XFCE4_NOTIFYD"
-    e2e_wait_for 20 "the panel's StatusNotifierWatcher" e2e_bus_has org.kde.StatusNotifierWatcher
-    e2e_wait_for 20 "xfce4-notifyd" e2e_bus_has org.freedesktop.Notifications
+    e2e_world_start xfconfd 10 "xfconfd on the session bus" \
+        e2e_bus_has org.xfce.Xfconf -- "$E2E_XFCONFD"
+    e2e_world_start xfwm4 20 "xfwm4 to manage the screen" \
+        e2e_wm_name -- xfwm4 --compositor=off
+    e2e_world_start xfce4-panel 20 "the panel's StatusNotifierWatcher" \
+        e2e_bus_has org.kde.StatusNotifierWatcher -- xfce4-panel --disable-wm-check
+    e2e_world_start xfce4-notifyd 20 "xfce4-notifyd" \
+        e2e_bus_has org.freedesktop.Notifications -- "$E2E_XFCE4_NOTIFYD"
 }
 
 # KWin 5.27 on X11 with its default settings (HideUtilityWindowsForInactive
@@ -232,12 +268,11 @@ EOF
 # server: Qt takes the same D-Bus road as on Plasma.
 e2e_world_kwin() {
     e2e_world_need kwin_x11 "${E2E_FAKEBUS:-fakebus}"
-    e2e_start_x
+    e2e_world_start_x
     e2e_start_bus
     e2e_start_system_bus
     export XDG_CURRENT_DESKTOP=KDE XDG_SESSION_TYPE=x11 DESKTOP_SESSION=plasma KDE_FULL_SESSION=true
-    e2e_world_run kwin_x11 kwin_x11 --replace
-    e2e_wait_for 30 "KWin to manage the screen" e2e_wm_name
+    e2e_world_start kwin_x11 30 "KWin to manage the screen" e2e_wm_name -- kwin_x11 --replace
     e2e_start_fakebus --watcher --notifications=markup
 }
 
@@ -260,17 +295,18 @@ EOF2
     e2e_world_need gnome-shell gjs
     [[ $with != appindicator || -d $E2E_APPINDICATOR ]] ||
         e2e_fail "the AppIndicator extension is missing (gnome-shell-extension-appindicator)"
-    e2e_start_x
+    e2e_world_start_x
     e2e_start_bus
     e2e_start_system_bus
     export XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=x11 DESKTOP_SESSION=gnome
-    e2e_world_run gnome-shell gnome-shell --x11 --replace --sm-disable
+    e2e_world_start gnome-shell 60 "GNOME Shell on the session bus" \
+        e2e_bus_has org.gnome.Shell -- gnome-shell --x11 --replace --sm-disable
     e2e_wait_for 60 "GNOME Shell to manage the screen" e2e_wm_name
-    e2e_wait_for 60 "GNOME Shell on the session bus" e2e_bus_has org.gnome.Shell
     # The desktop's notification service is a small gjs program of GNOME
     # Shell's that the bus starts on demand; here it is started outright.
-    e2e_world_run gnome-shell-notifications gjs /usr/share/gnome-shell/org.gnome.Shell.Notifications
-    e2e_wait_for 30 "GNOME Shell's notification server" e2e_bus_has org.freedesktop.Notifications
+    e2e_world_start gnome-shell-notifications 30 "GNOME Shell's notification server" \
+        e2e_bus_has org.freedesktop.Notifications -- \
+        gjs /usr/share/gnome-shell/org.gnome.Shell.Notifications
     # GNOME greets a new session with the overview; a user leaves it at once
     # (Escape, or a click on a window) to get to the desktop.
     e2e_wait_for 60 "the overview of the session's start" e2e_gnome_overview_is true
@@ -344,8 +380,8 @@ EOF2
     export XDG_CURRENT_DESKTOP=sway XDG_SESSION_TYPE=wayland XDG_SESSION_DESKTOP=sway
     # One virtual output, drawn in software, and no input devices.
     export WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman WLR_HEADLESS_OUTPUTS=1
-    e2e_world_run sway "${E2E_AS[@]}" sway -c "$E2E_TMP/sway.conf"
-    e2e_wait_for 30 "sway to start" test -s "$E2E_TMP/sway.env"
+    e2e_world_start sway 30 "sway to start" \
+        test -s "$E2E_TMP/sway.env" -- "${E2E_AS[@]}" sway -c "$E2E_TMP/sway.conf"
     local var
     for var in WAYLAND_DISPLAY SWAYSOCK DISPLAY; do
         export "$(grep -m1 "^$var=" "$E2E_TMP/sway.env")"
@@ -355,10 +391,9 @@ EOF2
     e2e_wait_for 30 "Xwayland" e2e_as xwininfo -root
     # Xwayland lets in only its own user; the journey's X tools run as root.
     [[ -n $E2E_AS_OWNER ]] && e2e_as xhost +si:localuser:root >/dev/null
-    e2e_world_run waybar "${E2E_AS[@]}" waybar
-    e2e_world_run mako "${E2E_AS[@]}" mako
-    e2e_wait_for 20 "waybar's StatusNotifierWatcher" e2e_bus_has org.kde.StatusNotifierWatcher
-    e2e_wait_for 20 "mako" e2e_bus_has org.freedesktop.Notifications
+    e2e_world_start waybar 20 "waybar's StatusNotifierWatcher" \
+        e2e_bus_has org.kde.StatusNotifierWatcher -- "${E2E_AS[@]}" waybar
+    e2e_world_start mako 20 "mako" e2e_bus_has org.freedesktop.Notifications -- "${E2E_AS[@]}" mako
 }
 
 # e2e_as COMMAND...: runs COMMAND as the world's user (see e2e_world_sway);
