@@ -82,12 +82,12 @@ firing_times() { grep "$launch" "$E2E_OPENED" | awk '{print $1}'; }
 more_firings_than() { (($(firings) > $1)); }
 
 kestrine_state() {
-    gdbus call --session --dest org.velmor.Kestrine --object-path / \
+    gdbus call --session --dest org.velmor.Kestrine --object-path /org/velmor/Kestrine \
         --method org.velmor.Kestrine.Status 2>/dev/null | sed -n "s/^('\([a-z]*\)'.*/\1/p"
 }
 kestrine_is() { [[ $(kestrine_state) == "$1" ]]; }
 kestrine_call() {
-    gdbus call --session --dest org.velmor.Kestrine --object-path / \
+    gdbus call --session --dest org.velmor.Kestrine --object-path /org/velmor/Kestrine \
         --method "org.velmor.Kestrine.$1" "${@:2}" >/dev/null ||
         e2e_fail "Kestrine did not take the call $1"
 }
