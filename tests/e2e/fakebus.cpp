@@ -7,9 +7,10 @@
 //   --notifications=plain   announces "body-markup", or does not;
 //   --menu=SERVICE          prints the top-level entries of the tray menu that
 //                           SERVICE exports (com.canonical.dbusmenu) and exits;
-//   --menu-click=SERVICE --id=N
+//   --menu-click=SERVICE --id=N [--as=bare|gtk|gnome|plasma]
 //                           clicks entry N of that menu, as a tray host does
-//                           when the user chooses it, and exits;
+//                           when the user chooses it (with the calls that
+//                           host makes around the click), and exits;
 //   --own=NAME              holds NAME on the bus, as another program of the
 //                           user might, and answers nothing there.
 //
@@ -204,19 +205,84 @@ int printMenu(const QString& service) {
     return 0;
 }
 
-int clickMenu(const QString& service, int id) {
+// One entry of com.canonical.dbusmenu's EventGroup: (isvu).
+struct MenuEvent {
+    int id = 0;
+    QString name;
+    QDBusVariant data;
+    uint timestamp = 0;
+};
+
+QDBusArgument& operator<<(QDBusArgument& arg, const MenuEvent& e) {
+    arg.beginStructure();
+    arg << e.id << e.name << e.data << e.timestamp;
+    arg.endStructure();
+    return arg;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& arg, MenuEvent& e) {
+    arg.beginStructure();
+    arg >> e.id >> e.name >> e.data >> e.timestamp;
+    arg.endStructure();
+    return arg;
+}
+
+bool callMenu(const QString& service, const QString& path, const QString& method,
+              const QVariantList& args) {
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(service, path, "com.canonical.dbusmenu", method);
+    call.setArguments(args);
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
+    if (reply.type() == QDBusMessage::ErrorMessage) {
+        std::fprintf(stderr, "fakebus: %s failed: %s\n", qPrintable(method),
+                     qPrintable(reply.errorMessage()));
+        return false;
+    }
+    return true;
+}
+
+QVariantList menuEvent(int id, const QString& name) {
+    return {id, name, QVariant::fromValue(QDBusVariant(0)), 0u};
+}
+
+// Opens the menu and clicks entry N the way a tray host does, as watched on
+// the bus:
+//   bare    the click alone;
+//   gtk     libdbusmenu-gtk (Xfce's panel, waybar): AboutToShowGroup, then the
+//           click through EventGroup; neither "opened" nor "closed" is sent;
+//   gnome   GNOME's AppIndicator extension: "opened", AboutToShow, the click,
+//           "closed";
+//   plasma  Plasma's importer: AboutToShow, "opened", "closed" as the menu
+//           hides, then the click.
+int clickMenu(const QString& service, int id, const QString& host) {
     const QString path = menuPath(service);
     if (path.isEmpty())
         return 1;
-    QDBusMessage event =
-        QDBusMessage::createMethodCall(service, path, "com.canonical.dbusmenu", "Event");
-    event << id << QString("clicked") << QVariant::fromValue(QDBusVariant(0)) << 0u;
-    const QDBusMessage reply = QDBusConnection::sessionBus().call(event, QDBus::Block, 5000);
-    if (reply.type() == QDBusMessage::ErrorMessage) {
-        std::fprintf(stderr, "fakebus: Event failed: %s\n", qPrintable(reply.errorMessage()));
-        return 1;
+    bool ok = true;
+    if (host == "bare") {
+        ok = callMenu(service, path, "Event", menuEvent(id, "clicked"));
+    } else if (host == "gtk") {
+        MenuEvent click;
+        click.id = id;
+        click.name = QStringLiteral("clicked");
+        click.data = QDBusVariant(0);
+        ok = callMenu(service, path, "AboutToShowGroup", {QVariant::fromValue(QList<int>{0})}) &&
+             callMenu(service, path, "EventGroup", {QVariant::fromValue(QList<MenuEvent>{click})});
+    } else if (host == "gnome") {
+        ok = callMenu(service, path, "Event", menuEvent(0, "opened")) &&
+             callMenu(service, path, "AboutToShow", {0}) &&
+             callMenu(service, path, "Event", menuEvent(id, "clicked")) &&
+             callMenu(service, path, "Event", menuEvent(0, "closed"));
+    } else if (host == "plasma") {
+        ok = callMenu(service, path, "AboutToShow", {0}) &&
+             callMenu(service, path, "Event", menuEvent(0, "opened")) &&
+             callMenu(service, path, "Event", menuEvent(0, "closed")) &&
+             callMenu(service, path, "Event", menuEvent(id, "clicked"));
+    } else {
+        std::fprintf(stderr, "fakebus: --as=bare, gtk, gnome or plasma\n");
+        return 2;
     }
-    return 0;
+    return ok ? 0 : 1;
 }
 
 } // namespace
@@ -229,6 +295,7 @@ int main(int argc, char** argv) {
     QString clickOf;
     int clickId = -1;
     QStringList owned;
+    QString host = "bare";
     for (const QString& arg : app.arguments().mid(1)) {
         if (arg == "--watcher")
             watcher = true;
@@ -242,6 +309,8 @@ int main(int argc, char** argv) {
             clickId = arg.section('=', 1).toInt();
         else if (arg.startsWith("--own="))
             owned << arg.section('=', 1);
+        else if (arg.startsWith("--as="))
+            host = arg.section('=', 1);
         else {
             std::fprintf(stderr, "fakebus: unknown argument %s\n", qPrintable(arg));
             return 2;
@@ -255,8 +324,11 @@ int main(int argc, char** argv) {
     }
     if (!menuOf.isEmpty())
         return printMenu(menuOf);
-    if (!clickOf.isEmpty())
-        return clickMenu(clickOf, clickId);
+    if (!clickOf.isEmpty()) {
+        qDBusRegisterMetaType<MenuEvent>();
+        qDBusRegisterMetaType<QList<MenuEvent>>();
+        return clickMenu(clickOf, clickId, host);
+    }
 
     if (watcher) {
         auto* object = new WatcherObject;

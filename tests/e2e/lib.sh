@@ -199,6 +199,8 @@ e2e_start_bus() {
   <listen>unix:dir=$E2E_TMP</listen>
   <auth>EXTERNAL</auth>
   <policy context="default">
+    <!-- a desktop world may run its programs as another user (desktops.sh) -->
+    <allow user="*"/>
     <allow send_destination="*" eavesdrop="true"/>
     <allow eavesdrop="true"/>
     <allow own="*"/>
