@@ -28,6 +28,7 @@
 #include "platform/SingleInstance.h"
 
 #include <QAction>
+#include <QDate>
 #include <QDialog>
 #include <QHash>
 #include <QIcon>
@@ -213,6 +214,8 @@ public:
     int32_t FAlarmHour = 0;
     int32_t FAlarmMinute = 0;
     int32_t FAlarmFiredSecond = 0;
+    // The local date the daily alarm last rang on (null: not since start-up).
+    QDate FAlarmLastDate;
     int32_t FChimeLastHour = 0;
     bool FChimeEnabled = false;
     bool FAlarmEnabled = false;
