@@ -160,13 +160,12 @@ void TfrmMain::TimerPeriodStartupStep(TBigIniFile& ini) {
         QString stored = ReadText(ini, sTimer, kTimer, "");
         if (stored.size() > 40)
             stored = stored.left(40) + QStringLiteral("...");
-        std::fprintf(stderr,
-                     "kestrine: %s: the countdown period Timer=%s is not one from 0 to %s "
-                     "(in milliseconds); the countdown runs %s until a period is set, and the "
-                     "file keeps its value\n",
-                     Options.ConfigFile.c_str(), stored.toLocal8Bit().constData(),
-                     qPrintable(TimeText(TfrmDLGTimer::LongestPeriodMs)),
-                     qPrintable(TimeText(startup::TimerPeriod)));
+        const QString said =
+            tr("%1: the countdown period Timer=%2 is not one from 0 to %3 (in milliseconds); the "
+               "countdown runs %4 until a period is set, and the file keeps its value")
+                .arg(QString::fromStdString(Options.ConfigFile), stored,
+                     TimeText(TfrmDLGTimer::LongestPeriodMs), TimeText(startup::TimerPeriod));
+        std::fprintf(stderr, "kestrine: %s\n", said.toLocal8Bit().constData());
         std::fflush(stderr);
         FTimerInterval = startup::TimerPeriod;
         FTimerIntervalStandIn = true;
