@@ -27,7 +27,7 @@ struct TOptionRow {
 };
 
 // Every option, in the order --help lists them.
-constexpr std::array<TOptionRow, 15> kOptions{{
+constexpr std::array<TOptionRow, 16> kOptions{{
     {Command::Start, "start", nullptr, QT_TRANSLATE_NOOP("CommandLine", "start the countdown")},
     {Command::Stop, "stop", nullptr, QT_TRANSLATE_NOOP("CommandLine", "stop the countdown")},
     {Command::Reset, "reset", nullptr,
@@ -53,6 +53,9 @@ constexpr std::array<TOptionRow, 15> kOptions{{
     {Command::Autostart, "autostart", "on|off",
      QT_TRANSLATE_NOOP("CommandLine", "start Kestrine at login (on) or no longer (off);\n"
                                       "touches no running Kestrine")},
+    {Command::None, "force", nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "with --autostart: replace or remove a login entry\n"
+                                      "Kestrine did not write, or a link in its place")},
     {Command::Help, "help", nullptr, QT_TRANSLATE_NOOP("CommandLine", "print this help")},
     {Command::Help, "h", nullptr, nullptr},
     {Command::Version, "version", nullptr,
@@ -294,6 +297,9 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     line.json = parser.isSet(QStringLiteral("json"));
     if (line.json && line.command != Command::Status)
         return bad(Texts::tr("--json goes with --status"));
+    line.force = parser.isSet(QStringLiteral("force"));
+    if (line.force && line.command != Command::Autostart)
+        return bad(Texts::tr("--force goes with --autostart"));
 
     if (line.command == Command::Set) {
         const QStringList words = QStringList{parser.value(QStringLiteral("set"))} + positional;

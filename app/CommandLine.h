@@ -40,6 +40,7 @@ struct CommandLine {
     int32_t periodSeconds = 0; // --set
     bool json = false;         // --status --json
     bool autostartOn = false;  // --autostart on
+    bool force = false;        // --autostart ... --force
     QString error;             // one line when the command line is bad
 };
 

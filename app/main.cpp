@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
         QTextStream out(stdout);
         QTextStream err(stderr);
         return platform::setAutostart(request.autostartOn, QCoreApplication::applicationFilePath(),
-                                      out, err);
+                                      out, err, request.force);
     }
     default: {
         const cli::ClientOutcome outcome = carryToRunning(request);

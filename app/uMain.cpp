@@ -225,8 +225,7 @@ void TfrmMain::FormCreate(QObject* /*Sender*/) {
     int step = 3;
     try {
         TBigIniFile ini(Options.ConfigFile);
-        FTimerInterval = ini.ReadInteger(sTimer, kTimer, startup::TimerPeriod);
-        FTimerRemaining = FTimerInterval;
+        TimerPeriodStartupStep(ini);
         step = 4;
         TimerWindowStartupStep(ini);
         step = 5;
@@ -277,7 +276,10 @@ void TfrmMain::FormClose(QObject* /*Sender*/, TCloseAction& CloseAction) {
     using namespace cfg;
     {
         TBigIniFile ini(Options.ConfigFile);
-        ini.WriteInteger(sTimer, kTimer, FTimerInterval);
+        // A stand-in for a stored period Kestrine could not use is not saved
+        // over it.
+        if (!FTimerIntervalStandIn)
+            ini.WriteInteger(sTimer, kTimer, FTimerInterval);
         // Whether the countdown runs, not whether its timer happens to be
         // armed: a logout during a firing must not bring it back stopped.
         ini.WriteBool(sTimer, kEnabled, countdownRunning());

@@ -28,6 +28,7 @@
 #include "platform/SingleInstance.h"
 
 #include <QAction>
+#include <QDate>
 #include <QDialog>
 #include <QHash>
 #include <QIcon>
@@ -213,11 +214,17 @@ public:
     int32_t FAlarmHour = 0;
     int32_t FAlarmMinute = 0;
     int32_t FAlarmFiredSecond = 0;
+    // The local date the daily alarm last rang on (null: not since start-up).
+    QDate FAlarmLastDate;
     int32_t FChimeLastHour = 0;
     bool FChimeEnabled = false;
     bool FAlarmEnabled = false;
     bool FNotifiersEnabled = false;
     bool FChimeNotifier = false;
+    // The period is the default standing in for a stored one outside what
+    // "Edit Timer" makes; the exit save leaves the stored one alone until a
+    // period is set.
+    bool FTimerIntervalStandIn = false;
 
 signals:
     // The countdown's remaining time, period or running state may have
@@ -249,7 +256,8 @@ private:
     void ClockWindowExitStep(TBigIniFile& ini);
     // Frees the floating windows once the exit save has succeeded.
     void FreeFloatingWindows();
-    // The countdown's start-up step.
+    // The countdown's start-up steps: its period, and its start.
+    void TimerPeriodStartupStep(TBigIniFile& ini);
     void TimerStartupStep(TBigIniFile& ini);
     // What OK in the settings dialog does once the settings are written to
     // ini: the day recorded afresh, the file saved, the alarm's and the

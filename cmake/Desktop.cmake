@@ -73,11 +73,54 @@ add_custom_command(OUTPUT ${KESTRINE_ICON_PNGS}
     VERBATIM)
 add_custom_target(kestrine_icons ALL DEPENDS ${KESTRINE_ICON_PNGS})
 
+# The manual page and the package's changelog, compressed as Debian wants
+# them; the copyright file in Debian's machine-readable format, with the
+# license's text from LICENSE.
+set(KESTRINE_DOC_DIR "${CMAKE_BINARY_DIR}/doc")
+set(KESTRINE_MANPAGE_GZ "${KESTRINE_DOC_DIR}/kestrine.1.gz")
+set(KESTRINE_CHANGELOG_GZ "${KESTRINE_DOC_DIR}/changelog.gz")
+set(KESTRINE_COPYRIGHT "${KESTRINE_DOC_DIR}/copyright")
+foreach(pair "docs/kestrine.1|${KESTRINE_MANPAGE_GZ}"
+             "resources/debian/changelog|${KESTRINE_CHANGELOG_GZ}")
+    string(REPLACE "|" ";" pair "${pair}")
+    list(GET pair 0 source)
+    list(GET pair 1 compressed)
+    add_custom_command(OUTPUT ${compressed}
+        COMMAND ${CMAKE_COMMAND} -DIN=${CMAKE_SOURCE_DIR}/${source} -DOUT=${compressed}
+                -P ${CMAKE_SOURCE_DIR}/cmake/Gzip.cmake
+        DEPENDS ${CMAKE_SOURCE_DIR}/${source} ${CMAKE_SOURCE_DIR}/cmake/Gzip.cmake
+        COMMENT "Compressing ${source}"
+        VERBATIM)
+endforeach()
+add_custom_target(kestrine_docs ALL DEPENDS ${KESTRINE_MANPAGE_GZ} ${KESTRINE_CHANGELOG_GZ})
+# A license paragraph: each line indented by one space, an empty line as " .".
+file(STRINGS ${CMAKE_SOURCE_DIR}/LICENSE license_lines)
+set(KESTRINE_LICENSE_TEXT "")
+foreach(line IN LISTS license_lines)
+    if(line STREQUAL "")
+        set(line ".")
+    endif()
+    string(APPEND KESTRINE_LICENSE_TEXT " ${line}\n")
+endforeach()
+# Only the permission notice, not the title and copyright line above it.
+string(REGEX REPLACE "^.*\n \.\n( Permission)" "\\1" KESTRINE_LICENSE_TEXT
+       "${KESTRINE_LICENSE_TEXT}")
+string(REGEX REPLACE "\n$" "" KESTRINE_LICENSE_TEXT "${KESTRINE_LICENSE_TEXT}")
+configure_file(${CMAKE_SOURCE_DIR}/resources/debian/copyright.in ${KESTRINE_COPYRIGHT} @ONLY)
+
 # ---------------------------------------------------------------------------
 # Installing: the program and what the desktop looks for. Tests, benchmarks
 # and the tools above stay in the build tree.
 
 install(TARGETS kestrine RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (`cmake --install --strip`, the package) also drops the
+# compiler's notes, as Debian's own packages do.
+install(CODE "
+if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/kestrine\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+endif()")
 install(FILES ${KESTRINE_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${KESTRINE_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${KESTRINE_ICON_SVG}
@@ -89,7 +132,9 @@ foreach(size ${KESTRINE_ICON_SIZES})
 endforeach()
 install(FILES ${KESTRINE_CHIME} DESTINATION ${KESTRINE_DATA_DIR})
 include(${CMAKE_CURRENT_LIST_DIR}/Translations.cmake)
-install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kestrine)
+install(FILES ${KESTRINE_COPYRIGHT} ${KESTRINE_CHANGELOG_GZ}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kestrine)
+install(FILES ${KESTRINE_MANPAGE_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # ---------------------------------------------------------------------------
 # The Debian package: `cpack -G DEB` in the build folder.

@@ -14,7 +14,14 @@ namespace platform {
 // did in one line on Out, or what failed in one line on Err. Returns the exit
 // status for the command line: 0 when done, 1 on failure. Only files change:
 // it never starts Kestrine nor touches a running one.
-int setAutostart(bool on, const QString& programPath, QTextStream& out, QTextStream& err);
+//
+// Kestrine replaces or removes only an entry of its own that nobody changed
+// since it wrote it (the entry carries the digest of what Kestrine wrote).
+// An entry made or edited by hand, or a symbolic link in the entry's place,
+// stays as it is and the refusal says how to go ahead: with Force, the entry
+// or the link itself is replaced or removed. A link is never written through.
+int setAutostart(bool on, const QString& programPath, QTextStream& out, QTextStream& err,
+                 bool force = false);
 
 // The path of the autostart entry.
 QString autostartEntryPath();

@@ -139,6 +139,11 @@ void TfrmMain::takeScheduleSettings(TBigIniFile& ini, const TScheduleSettings& t
     // On disk before the day is recorded through an engine object of its own.
     ini.UpdateFile();
 
+    // An alarm set anew (another time, or switched on) rings today when its
+    // time is still to come, even if the old one rang today already.
+    if (FAlarmEnabled != taken.alarmEnabled || FAlarmHour != taken.alarmHour ||
+        FAlarmMinute != taken.alarmMinute)
+        FAlarmLastDate = QDate();
     FAlarmEnabled = taken.alarmEnabled;
     FChimeEnabled = taken.chimeEnabled;
     FAlarmHour = taken.alarmHour;

@@ -493,8 +493,10 @@ TSaveLock::TSaveLock(const std::string& Target, const struct stat* TargetStat, i
     // Made by another user (root) for a file that is not theirs: hand it to
     // the file's owner, as the saved file itself is.
     if (created && TargetStat != nullptr &&
-        (st.st_uid != TargetStat->st_uid || st.st_gid != TargetStat->st_gid))
-        (void)::fchown(lock.Fd, TargetStat->st_uid, TargetStat->st_gid);
+        (st.st_uid != TargetStat->st_uid || st.st_gid != TargetStat->st_gid) &&
+        ::fchown(lock.Fd, TargetStat->st_uid, TargetStat->st_gid) != 0) {
+        // Best effort: the lock works all the same, only its owner differs.
+    }
 
     // Waits in short sleeps, so that a lock held by a hung process ends in an
     // error instead of a hang.

@@ -10,19 +10,25 @@
 
 void TfrmMain::tmrAlarmTimer(QObject* /*Sender*/) {
     // Each value from a reading of its own: a tick can straddle a second.
-    const int hour = FDesktop.now().time().hour();
+    // The day is the one of the hour's reading.
+    const QDateTime hourReading = FDesktop.now();
+    const int hour = hourReading.time().hour();
     const int minute = FDesktop.now().time().minute();
     // Fires once in its minute: a second tick in the same second finds the
     // marker set and clears it. An hour or minute out of range never matches.
+    // And once a day: a clock set back a few seconds after it rang, or the
+    // hour an autumn clock change repeats, does not ring it again.
     if (!FAlarmEnabled || hour != FAlarmHour || minute != FAlarmMinute ||
         FDesktop.now().time().second() != 0 ||
-        FAlarmFiredSecond == FDesktop.now().time().second()) {
+        FAlarmFiredSecond == FDesktop.now().time().second() ||
+        FAlarmLastDate == hourReading.date()) {
         FAlarmFiredSecond = -1;
         return;
     }
 
     const TTimerOffWhileWorking off(*tmrAlarm);
     FAlarmFiredSecond = FDesktop.now().time().second();
+    FAlarmLastDate = hourReading.date();
     emit alarmRang();
 
     // Read afresh at every alarm. An empty title means no window, an empty

@@ -4,12 +4,14 @@
 #include "app/uMain.h"
 #include "settings/uBigIni.h"
 #include "settings/uSettingsFile.h"
+#include "timekeeping/uDLGTimer.h"
 #include "timekeeping/uTimeText.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 
 namespace {
@@ -144,4 +146,29 @@ void TfrmMain::UpdateTimerDisplay() {
 void TfrmMain::TimerStartupStep(TBigIniFile& ini) {
     if (ini.ReadBool(cfg::sTimer, cfg::kEnabled, cfg::startup::TimerEnabled))
         actTimerStartExecute(this);
+}
+
+void TfrmMain::TimerPeriodStartupStep(TBigIniFile& ini) {
+    using namespace cfg;
+    FTimerInterval = ini.ReadInteger(sTimer, kTimer, startup::TimerPeriod);
+    FTimerIntervalStandIn = false;
+    // A period "Edit Timer" cannot make (a hand-edited file, another
+    // program's value) would fire every second or run beyond what the dialog
+    // and the command line can show. The countdown takes the default instead,
+    // and the file keeps the stored value until the user sets a period.
+    if (FTimerInterval < 0 || FTimerInterval > TfrmDLGTimer::LongestPeriodMs) {
+        QString stored = ReadText(ini, sTimer, kTimer, "");
+        if (stored.size() > 40)
+            stored = stored.left(40) + QStringLiteral("...");
+        const QString said =
+            tr("%1: the countdown period Timer=%2 is not one from 0 to %3 (in milliseconds); the "
+               "countdown runs %4 until a period is set, and the file keeps its value")
+                .arg(QString::fromStdString(Options.ConfigFile), stored,
+                     TimeText(TfrmDLGTimer::LongestPeriodMs), TimeText(startup::TimerPeriod));
+        std::fprintf(stderr, "kestrine: %s\n", said.toLocal8Bit().constData());
+        std::fflush(stderr);
+        FTimerInterval = startup::TimerPeriod;
+        FTimerIntervalStandIn = true;
+    }
+    FTimerRemaining = FTimerInterval;
 }

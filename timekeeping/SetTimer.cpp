@@ -42,6 +42,7 @@ void TfrmMain::setTimerPeriod(int hours, int minutes, int seconds) {
         int64_t{hours} * 3600000 + int64_t{minutes} * 60000 + int64_t{seconds} * 1000;
     FTimerInterval = static_cast<int32_t>(std::clamp<int64_t>(period, 0, INT32_MAX));
     FTimerRemaining = FTimerInterval;
+    FTimerIntervalStandIn = false;
     actTimerStartExecute(frmMain);
 }
 

@@ -18,6 +18,8 @@ public:
     // The largest hour count the dialog takes: with 59 minutes and 59 seconds
     // on top, the period in milliseconds must still fit a signed 32-bit field.
     static constexpr int MaxHours = 595;
+    // The longest period the dialog makes, in milliseconds (595:59:59).
+    static constexpr int32_t LongestPeriodMs = MaxHours * 3600000 + 59 * 60000 + 59 * 1000;
 
     explicit TfrmDLGTimer(QWidget* AOwner);
     ~TfrmDLGTimer() override;

@@ -43,6 +43,26 @@
         <source>no home folder: set HOME or XDG_CONFIG_HOME</source>
         <translation>kein persönlicher Ordner: Setzen Sie HOME oder XDG_CONFIG_HOME</translation>
     </message>
+    <message>
+        <source>--autostart on --force replaces it</source>
+        <translation>--autostart on --force ersetzt das</translation>
+    </message>
+    <message>
+        <source>--autostart off --force removes it</source>
+        <translation>--autostart off --force entfernt das</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link (to %2): Kestrine does not write through it, and leaves it as it is; %3 (the link, never what it points to)</source>
+        <translation>%1 ist eine symbolische Verknüpfung (auf %2): Kestrine schreibt nicht durch sie hindurch und lässt sie, wie sie ist; %3 (die Verknüpfung, nie ihr Ziel)</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>%1 is a login entry Kestrine did not write (made or edited by hand), and stays as it is; %2</source>
+        <translation>%1 ist ein Anmeldeeintrag, den Kestrine nicht geschrieben hat (von Hand angelegt oder bearbeitet), und bleibt, wie er ist; %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -277,6 +297,16 @@ erreichbar, ein abgelehnter Befehl); 2 falscher Aufruf; 3 kein Kestrine läuft
     <message>
         <source>Kestrine (%1) did not end within %2 s of --quit; it is still running</source>
         <translation>Kestrine (%1) hat sich nicht innerhalb von %2 s nach --quit beendet; es läuft noch</translation>
+    </message>
+    <message>
+        <source>with --autostart: replace or remove a login entry
+Kestrine did not write, or a link in its place</source>
+        <translation>mit --autostart: einen Anmeldeeintrag ersetzen oder entfernen,
+den Kestrine nicht geschrieben hat, oder eine Verknüpfung an seiner Stelle</translation>
+    </message>
+    <message>
+        <source>--force goes with --autostart</source>
+        <translation>--force gehört zu --autostart</translation>
     </message>
 </context>
 <context>
@@ -1033,6 +1063,10 @@ Sagen Sie uns Ihre Meinung oder melden Sie ein Problem über die oben verlinkte 
     <message>
         <source>Timer Reset!</source>
         <translation>Timer zurückgesetzt!</translation>
+    </message>
+    <message>
+        <source>%1: the countdown period Timer=%2 is not one from 0 to %3 (in milliseconds); the countdown runs %4 until a period is set, and the file keeps its value</source>
+        <translation>%1: die Dauer des Timers Timer=%2 liegt nicht zwischen 0 und %3 (in Millisekunden); der Timer läuft %4, bis eine Dauer eingestellt wird, und die Datei behält ihren Wert</translation>
     </message>
 </context>
 <context>

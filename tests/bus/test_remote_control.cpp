@@ -64,6 +64,14 @@ public:
         for (const char* name : {"Expired", "Chimed", "AlarmRang"})
             EXPECT_TRUE(bus.connect(QString(), path, remote::kInterface, name, this,
                                     SLOT(received(QDBusMessage))));
+        // Without a sender to look up, connect() sends its match rules
+        // without waiting for the bus to take them, and a signal sent
+        // meanwhile is not delivered. The bus handles a connection's
+        // messages in order: once it answers a call made after them, the
+        // rules are in place.
+        const QDBusMessage ping = bus.call(QDBusMessage::createMethodCall(
+            "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus.Peer", "Ping"));
+        EXPECT_EQ(ping.type(), QDBusMessage::ReplyMessage) << ping.errorMessage().toStdString();
     }
 public slots:
     void received(const QDBusMessage& message) {

@@ -45,6 +45,8 @@ TEST(CommandLine, ReadsEachCommandAndItsValue) {
         {"--quit", Command::Quit, 0, false, false},
         {"--autostart on", Command::Autostart, 0, false, true},
         {"--autostart off", Command::Autostart, 0, false, false},
+        {"--autostart on --force", Command::Autostart, 0, false, true},
+        {"--force --autostart off", Command::Autostart, 0, false, false},
         {"--help", Command::Help, 0, false, false},
         {"-h", Command::Help, 0, false, false},
         {"--version", Command::Version, 0, false, false},
@@ -62,6 +64,7 @@ TEST(CommandLine, ReadsEachCommandAndItsValue) {
         EXPECT_EQ(line.periodSeconds, c.period);
         EXPECT_EQ(line.json, c.json);
         EXPECT_EQ(line.autostartOn, c.autostartOn);
+        EXPECT_EQ(line.force, QString(c.line).contains("--force"));
     }
 }
 
@@ -83,6 +86,8 @@ TEST(CommandLine, RefusesABadCommandLineInOneLine) {
         {"--set -5", "bad period \"-5\": a period cannot be negative"},
         {"--autostart", "missing value after '--autostart'"},
         {"--autostart yes", "--autostart takes on or off, not \"yes\""},
+        {"--force", "--force goes with --autostart"},
+        {"--start --force", "--force goes with --autostart"},
         {"--start=1", "unexpected value after '--start'"},
     };
     for (const auto& c : cases) {
@@ -216,7 +221,7 @@ TEST(CommandLine, HelpNamesEveryCommand) {
     const QString help = cli::usage();
     for (const char* option :
          {"--start", "--stop", "--reset", "--set PERIOD", "--toggle-timer", "--toggle-clock",
-          "--settings", "--about", "--status", "--json", "--quit", "--autostart on|off", "--help",
+          "--settings", "--about", "--status", "--json", "--quit", "--autostart on|off", "--force", "--help",
           "--version", "1h30m", "/org/velmor/Kestrine"})
         EXPECT_TRUE(help.contains(option)) << option;
     EXPECT_EQ(cli::usageHint(), "Try 'kestrine --help'.\n");

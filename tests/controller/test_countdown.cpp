@@ -266,20 +266,65 @@ TEST_F(ControllerTest, AFailingFiringLeavesTheCountdownRunning) {
     EXPECT_EQ(m.FTimerRemaining, m.FTimerInterval);
 }
 
-TEST_F(ControllerTest, HandEditedPeriodsAtTheEdgesOfTheRangeNeverWrap) {
-    for (const char* value : {"-2147483648", "2147483647", "-1"}) {
-        SCOPED_TRACE(value);
-        writeSettings(QByteArray("[Timer]\r\nEnabled=1\r\nTimer=") + value + "\r\n");
+// A stored period outside what "Edit Timer" makes starts as the default, is
+// said once on stderr, and is never saved over; a period in range is taken
+// as it stands.
+TEST_F(ControllerTest, AStoredPeriodOutsideTheDialogsRangeStandsInForTheDefault) {
+    const struct {
+        const char* stored;
+        int32_t period; // what the countdown runs
+    } cases[] = {
+        {"-5000", 30000},
+        {"-2147483648", 30000},
+        {"0xFFFFFFFF", 30000}, // hexadecimal reads as 32 bits: -1
+        {"-1", 30000},
+        {"2147483647", 30000},
+        {"2145600000", 30000}, // one second beyond 595:59:59
+        {"2145599000", 2145599000},
+        {"0", 0},
+        {"1500", 1500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const QByteArray file =
+            QByteArray("[Timer]\r\nTimer=") + c.stored + "\r\nEnabled=1\r\n\r\n";
+        writeSettings(file);
+        testing::internal::CaptureStderr();
         TfrmMain& m = start();
-        const int32_t period = m.FTimerInterval;
-        EXPECT_EQ(QByteArray::number(period), QByteArray(value));
-        tick();
-        if (period <= 1000) {
-            EXPECT_EQ(desk.entries("alert").size(), 1);
-            EXPECT_EQ(m.FTimerRemaining, period);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(m.FTimerInterval, c.period);
+        EXPECT_EQ(m.FTimerRemaining, c.period);
+        const bool standIn = c.period == 30000;
+        if (standIn) {
+            EXPECT_EQ(said, "kestrine: " + settingsPath().toStdString() +
+                                ": the countdown period Timer=" + c.stored +
+                                " is not one from 0 to 595:59:59 (in milliseconds); the "
+                                "countdown runs 00:00:30 until a period is set, and the file "
+                                "keeps its value\n");
+            // A countdown of 30 s: the first tick does not fire.
+            tick();
+            EXPECT_EQ(m.FTimerRemaining, 29000);
+            EXPECT_TRUE(desk.entries("alert").isEmpty());
         } else {
-            EXPECT_EQ(m.FTimerRemaining, period - 1000);
+            EXPECT_EQ(said, "");
         }
+
+        // The exit save leaves the stored value as it was.
+        m.actTimerStopExecute(&m);
+        m.actApplicationExitExecute(&m);
+        ASSERT_TRUE(m.closed());
+        EXPECT_TRUE(settings().startsWith(file.left(file.indexOf("Enabled")) + "Enabled=0\r\n"))
+            << settings().toStdString();
+
+        // Once the user sets a period, that one is saved, even the default's.
+        testing::internal::CaptureStderr();
+        TfrmMain& again = start();
+        testing::internal::GetCapturedStderr();
+        again.setTimerPeriod(0, 0, 30);
+        again.actApplicationExitExecute(&again);
+        ASSERT_TRUE(again.closed());
+        EXPECT_TRUE(settings().startsWith("[Timer]\r\nTimer=30000\r\n"))
+            << settings().toStdString();
         desk.log.clear();
         form.reset();
     }

@@ -153,12 +153,13 @@ TEST_F(WallClockTest, DaylightSavingChangesInBerlin) {
          at(2026, 3, 29, 5, 30, 0, 0, kBerlin),
          {23, 0, 1, 3, 4, 5},
          0},
-        // 03:00 becomes 02:00: hour 2 is chimed once, and 02:30 comes twice.
+        // 03:00 becomes 02:00: hour 2 is chimed once, and 02:30 comes twice
+        // but rings once: the alarm rings once a day.
         {"autumn",
          at(2026, 10, 24, 22, 59, 0, 0, kBerlin),
          at(2026, 10, 25, 5, 30, 0, 0, kBerlin),
          {23, 0, 1, 2, 3, 4, 5},
-         2},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -388,6 +389,80 @@ TEST_F(WallClockTest, AlarmFiresOnceInItsMinuteAndNeverOutOfRange) {
     form->runScheduler(form->tmrAlarm);
     EXPECT_EQ(desk.entries("alert").size(), 1);
     EXPECT_EQ(form->FAlarmFiredSecond, -1);
+}
+
+// The alarm rings once a day, whatever the clock does after it rang: set
+// back a few seconds (a time server's correction) it does not ring again that
+// day; the next day it rings.
+TEST_F(WallClockTest, AlarmRingsOnceADay) {
+    const QTimeZone utc = QTimeZone::utc();
+    struct Case {
+        const char* name;
+        int hour, minute;
+        QDateTime from, to;
+        // When the clock reaches the first, it is set to the second.
+        std::vector<std::pair<QDateTime, QDateTime>> setBack;
+        std::vector<QDateTime> rang; // to the second
+    };
+    const Case cases[] = {
+        {"set back 3 s right after it rang",
+         6,
+         45,
+         at(2026, 5, 5, 6, 44, 50, 0, utc),
+         at(2026, 5, 5, 6, 47, 0, 0, utc),
+         {{at(2026, 5, 5, 6, 45, 0, 900, utc), at(2026, 5, 5, 6, 44, 57, 900, utc)}},
+         {at(2026, 5, 5, 6, 45, 0, 0, utc)}},
+        {"set back a minute twice",
+         6,
+         45,
+         at(2026, 5, 5, 6, 44, 50, 0, utc),
+         at(2026, 5, 5, 6, 47, 0, 0, utc),
+         {{at(2026, 5, 5, 6, 45, 2, 0, utc), at(2026, 5, 5, 6, 44, 2, 0, utc)},
+          {at(2026, 5, 5, 6, 45, 30, 0, utc), at(2026, 5, 5, 6, 44, 30, 0, utc)}},
+         {at(2026, 5, 5, 6, 45, 0, 0, utc)}},
+        {"set back, and the next day rings",
+         6,
+         45,
+         at(2026, 5, 5, 6, 44, 50, 0, utc),
+         at(2026, 5, 6, 6, 47, 0, 0, utc),
+         {{at(2026, 5, 5, 6, 45, 0, 900, utc), at(2026, 5, 5, 6, 44, 57, 900, utc)}},
+         {at(2026, 5, 5, 6, 45, 0, 0, utc), at(2026, 5, 6, 6, 45, 0, 0, utc)}},
+        // The day is the alarm's: set back over midnight, the date the clock
+        // shows for a moment is the day before, and midnight comes again.
+        {"at midnight, set back over it",
+         0,
+         0,
+         at(2026, 5, 5, 23, 59, 50, 0, utc),
+         at(2026, 5, 6, 0, 2, 0, 0, utc),
+         {{at(2026, 5, 6, 0, 0, 0, 900, utc), at(2026, 5, 5, 23, 59, 56, 0, utc)}},
+         {at(2026, 5, 6, 0, 0, 0, 0, utc)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeSettings("[Alarm]\r\nTitle=Up\r\n");
+        desk.clock.set(c.from);
+        start();
+        form->FAlarmEnabled = true;
+        form->FAlarmHour = c.hour;
+        form->FAlarmMinute = c.minute;
+        desk.log.clear();
+        std::vector<QDateTime> rang;
+        time->afterEach = [&](QTimer* t) {
+            if (t == form->tmrAlarm && !desk.log.isEmpty()) {
+                rang.push_back(desk.clock.current());
+                desk.log.clear();
+            }
+        };
+        for (const auto& [when, to] : c.setBack) {
+            time->runUntil(when);
+            desk.clock.set(to);
+        }
+        time->runUntil(c.to);
+        ASSERT_EQ(rang.size(), c.rang.size());
+        for (size_t i = 0; i < rang.size(); ++i)
+            EXPECT_EQ(rang[i].toString("yyyy-MM-dd hh:mm:ss"),
+                      c.rang[i].toString("yyyy-MM-dd hh:mm:ss"));
+    }
 }
 
 TEST_F(WallClockTest, DayRolloverComparesTheDayOfTheMonthOnly) {

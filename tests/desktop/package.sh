@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree, unpacks it into a scratch
-# root and checks that everything lies where the desktop looks for it and that
-# the package declares what Kestrine needs at run time.
-#   package.sh BUILD_DIR APP_ID VERSION
+# root and checks that everything lies where the desktop looks for it, that
+# the package declares what Kestrine needs at run time, that its manual page
+# and changelog keep up with the program, and that lintian finds nothing.
+#   package.sh BUILD_DIR APP_ID VERSION SHIPPED
+# SHIPPED is 1 for a build that packages are made from (optimised, without
+# sanitizers), whose program must carry Debian's hardening.
 set -euo pipefail
-build=$1 id=$2 version=$3
+build=$1 id=$2 version=$3 shipped=${4:-1}
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/kestrine-deb.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 failures=0
@@ -35,7 +38,9 @@ expected=(
     "usr/share/metainfo/$id.metainfo.xml"
     "usr/share/icons/hicolor/scalable/apps/$id.svg"
     usr/share/kestrine/kestrine.wav
-    usr/share/doc/kestrine/LICENSE
+    usr/share/doc/kestrine/copyright
+    usr/share/doc/kestrine/changelog.gz
+    usr/share/man/man1/kestrine.1.gz
 )
 # The translations the build made, every one of them.
 for qm in "$build"/translations/*.qm; do
@@ -69,6 +74,44 @@ for size in 16 256; do
     [[ $(identify -format '%wx%h' "$png" 2>/dev/null) == "${size}x${size}" ]] ||
         fail "$png is not a ${size}x${size} picture"
 done
+
+# The manual page renders without a warning, names the version, and
+# describes every option --help lists.
+manpage=$root/usr/share/man/man1/kestrine.1.gz
+if [[ -f $manpage ]]; then
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manpage" 2>&1 >/dev/null) ||
+        fail "man cannot render kestrine.1"
+    [[ -z $warnings ]] || fail "kestrine.1 renders with warnings:"$'\n'"$warnings"
+    source_text=$(zcat "$manpage" | sed 's/\\-/-/g')
+    grep -q "^\.TH KESTRINE 1 .*\"Kestrine $version\"" <<<"$source_text" ||
+        fail "kestrine.1 does not name version $version: $(grep '^\.TH' <<<"$source_text")"
+    options=$("$build/kestrine" --help | grep -o -- '--[a-z][a-z-]*' | sort -u)
+    [[ -n $options ]] || fail "kestrine --help lists no options"
+    for option in $options; do
+        grep -q -- "$option" <<<"$source_text" || fail "kestrine.1 does not describe $option"
+    done
+fi
+changelog=$root/usr/share/doc/kestrine/changelog.gz
+if [[ -f $changelog ]]; then
+    zcat "$changelog" >"$scratch/changelog"
+    [[ $(dpkg-parsechangelog -l "$scratch/changelog" -S Version) == "$version" ]] ||
+        fail "the changelog's latest entry is not version $version"
+fi
+
+# What Debian's own checker says: nothing, not even for information. A build
+# no package is made from (Debug, sanitizers) lacks the optimised build's
+# fortified calls; only that is let pass there.
+suppress=()
+((shipped)) || suppress=(--suppress-tags hardening-no-fortify-functions)
+lintian_status=0
+lintian -I --pedantic --fail-on error,warning,info "${suppress[@]}" "$deb" \
+    >"$scratch/lintian.log" 2>&1 || lintian_status=$?
+report=$(grep -v '^running with root privileges' "$scratch/lintian.log" || true)
+if ((lintian_status)); then
+    fail "lintian (status $lintian_status):"$'\n'"$report"
+elif [[ -n $report ]]; then
+    echo "lintian, pedantic only:"$'\n'"$report"
+fi
 
 info=$(dpkg-deb -I "$deb")
 field() { sed -n "s/^ $1: //p" <<<"$info"; }

@@ -2,16 +2,18 @@
 // XDG_CONFIG_HOME, read back as a desktop launcher reads it.
 
 #include "QStringPrinter.h"
-#include "platform/BuildInfo.h"
 #include "platform/Autostart.h"
+#include "platform/BuildInfo.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -136,10 +138,10 @@ protected:
         return configHome() + QStringLiteral("/autostart/" KESTRINE_APP_ID ".desktop");
     }
 
-    static Outcome run(bool on, const QString& program) {
+    static Outcome run(bool on, const QString& program, bool force = false) {
         QString out, err;
         QTextStream outStream(&out), errStream(&err);
-        const int status = platform::setAutostart(on, program, outStream, errStream);
+        const int status = platform::setAutostart(on, program, outStream, errStream, force);
         outStream.flush();
         errStream.flush();
         return {status, out, err};
@@ -202,10 +204,13 @@ TEST_F(Autostart, EntryIsTheApplicationsOwnMarkedForLogin) {
     EXPECT_EQ(written.front(), QStringLiteral("[Desktop Entry]"));
     EXPECT_EQ(valueOf(written, "X-GNOME-Autostart-enabled"), QStringLiteral("true"));
     EXPECT_EQ(valueOf(written, "Exec"), QStringLiteral("/opt/kestrine/kestrine"));
-    // Everything else is the application's entry as it stands.
+    // Everything else is the application's entry as it stands, and the
+    // digest by which Kestrine knows its own entry.
+    EXPECT_EQ(valueOf(written, "X-Kestrine-Digest").size(), 64);
     written.removeIf([](const QString& line) {
         return line.startsWith(QLatin1String("Exec=")) ||
-               line.startsWith(QLatin1String("X-GNOME-Autostart-enabled="));
+               line.startsWith(QLatin1String("X-GNOME-Autostart-enabled=")) ||
+               line.startsWith(QLatin1String("X-Kestrine-Digest="));
     });
     application.removeIf(
         [](const QString& line) { return line.startsWith(QLatin1String("Exec=")); });
@@ -263,6 +268,132 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Autostart, RelativeProgramPathIsMadeAbsolute) {
     ASSERT_EQ(run(true, QStringLiteral("kestrine")).status, 0);
     EXPECT_EQ(startedProgram(), QDir::current().absoluteFilePath(QStringLiteral("kestrine")));
+}
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// What lies in the entry's place decides: Kestrine's own entry, unchanged
+// since it wrote it, is replaced or removed; a symbolic link, an entry made
+// or edited by hand, stay unless forced, and a link is never written
+// through. Forced, the link or the entry itself goes.
+TEST_F(Autostart, ReplacesOrRemovesOnlyItsOwnEntryUnlessForced) {
+    const QString program = QStringLiteral("/opt/kestrine/kestrine");
+    const QString notes = FHome.filePath(QStringLiteral("notes.txt"));
+    const QByteArray notesText = "my notes\n";
+    const QByteArray handMade = "[Desktop Entry]\nType=Application\nName=Kestrine\n"
+                                "Exec=kestrine --start\n";
+    // Kestrine's own entry, as written by "on", then changed by Edit.
+    const auto own = [this, program](const std::function<void(QByteArray&)>& edit) {
+        return [this, program, edit] {
+            ASSERT_EQ(run(true, program).status, 0);
+            QByteArray entry = contentOf(entryPath());
+            edit(entry);
+            writeFile(entryPath(), entry);
+        };
+    };
+    const auto link = [this](const QString& target) {
+        return [this, target] {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(entryPath()).absolutePath()));
+            ASSERT_TRUE(QFile::link(target, entryPath()));
+        };
+    };
+    enum After { OwnEntry, AsBefore, Nothing };
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        bool on;
+        bool force;
+        int status;
+        After after;
+        std::string errPart; // in the one line of a refusal
+    };
+    const Case cases[] = {
+        {"own entry: on", own([](QByteArray&) {}), true, false, 0, OwnEntry, ""},
+        {"own entry: off", own([](QByteArray&) {}), false, false, 0, Nothing, ""},
+        {"own entry of an earlier Kestrine, without the digest: on",
+         own([](QByteArray& e) { e.remove(e.indexOf("X-Kestrine-Digest="), 18 + 64 + 1); }), true,
+         false, 0, OwnEntry, ""},
+        {"own entry edited by hand: on", own([](QByteArray& e) {
+             e.replace("Exec=/opt/kestrine/kestrine", "Exec=kestrine --start");
+         }),
+         true, false, 1, AsBefore, "is a login entry Kestrine did not write"},
+        {"own entry switched off by hand: off",
+         own([](QByteArray& e) { e.append("Hidden=true\n"); }), false, false, 1, AsBefore,
+         "--autostart off --force removes it"},
+        {"hand-made entry: on", [&] { writeFile(entryPath(), handMade); }, true, false, 1, AsBefore,
+         "--autostart on --force replaces it"},
+        {"hand-made entry: on, forced", [&] { writeFile(entryPath(), handMade); }, true, true, 0,
+         OwnEntry, ""},
+        {"hand-made entry: off, forced", [&] { writeFile(entryPath(), handMade); }, false, true, 0,
+         Nothing, ""},
+        {"link to a user's file: on", link(notes), true, false, 1, AsBefore,
+         "is a symbolic link (to " + notes.toStdString() + ")"},
+        {"link to a user's file: off", link(notes), false, false, 1, AsBefore,
+         "is a symbolic link"},
+        {"link to a user's file: on, forced", link(notes), true, true, 0, OwnEntry, ""},
+        {"link to a user's file: off, forced", link(notes), false, true, 0, Nothing, ""},
+        {"link to nothing: on", link(FHome.filePath(QStringLiteral("gone"))), true, false, 1,
+         AsBefore, "is a symbolic link"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir(configHome()).removeRecursively());
+        writeFile(notes, notesText);
+        c.prepare();
+        const QFileInfo before(entryPath());
+        const QByteArray beforeContent = contentOf(entryPath());
+        const QString beforeTarget = before.symLinkTarget();
+
+        const Outcome outcome = run(c.on, program, c.force);
+        EXPECT_EQ(outcome.status, c.status) << outcome.err.toStdString();
+        if (c.status == 0) {
+            EXPECT_EQ(outcome.err, QString());
+        } else {
+            EXPECT_EQ(outcome.out, QString());
+            EXPECT_EQ(outcome.err.count(QLatin1Char('\n')), 1);
+            EXPECT_TRUE(outcome.err.startsWith("kestrine: " + entryPath() + " "))
+                << outcome.err.toStdString();
+            EXPECT_TRUE(outcome.err.contains(QString::fromStdString(c.errPart)))
+                << outcome.err.toStdString();
+        }
+
+        const QFileInfo after(entryPath());
+        switch (c.after) {
+        case OwnEntry:
+            EXPECT_FALSE(after.isSymLink());
+            EXPECT_TRUE(after.isFile());
+            EXPECT_EQ(startedProgram(), program);
+            // And it is known for Kestrine's own: off takes it away unforced.
+            EXPECT_EQ(run(false, program).status, 0);
+            EXPECT_FALSE(QFileInfo(entryPath()).exists());
+            break;
+        case AsBefore:
+            EXPECT_EQ(after.isSymLink(), before.isSymLink());
+            EXPECT_EQ(after.symLinkTarget(), beforeTarget);
+            EXPECT_EQ(contentOf(entryPath()), beforeContent);
+            break;
+        case Nothing:
+            EXPECT_FALSE(after.exists() || after.isSymLink());
+            break;
+        }
+        // What a link pointed to is never touched.
+        EXPECT_EQ(contentOf(notes), notesText);
+        EXPECT_TRUE(QDir(QFileInfo(entryPath()).absolutePath())
+                        .entryList(QDir::Hidden | QDir::Files)
+                        .filter(QStringLiteral(".org"))
+                        .isEmpty())
+            << "a temporary file was left behind";
+    }
 }
 
 // Failures: one line on the error stream, a non-zero status, nothing said on

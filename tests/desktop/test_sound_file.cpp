@@ -73,17 +73,22 @@ QByteArray wav(const Format& f) {
 }
 
 // What Qt's sound effect makes of a file: "ready" or "error", asked of a
-// process of its own (sound_probe). Bounded: a probe that does not answer
-// in time counts as no answer.
+// process of its own (sound_probe). Qt 6.4's sample loader now and then
+// loses a request: the probe is then left with nothing but its idle event
+// loop (its loading thread has ended) and never answers, however long it
+// is given; under load one probe in a hundred did. Such a probe is asked
+// again in a new process. Bounded: three probes that do not answer count
+// as no answer.
 QString qtVerdict(const QString& path) {
-    QProcess probe;
-    probe.start(QStringLiteral(KESTRINE_SOUND_PROBE), {path});
-    if (!probe.waitForFinished(30000)) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QProcess probe;
+        probe.start(QStringLiteral(KESTRINE_SOUND_PROBE), {path});
+        if (probe.waitForFinished(10000))
+            return QString::fromLatin1(probe.readAllStandardOutput()).trimmed();
         probe.kill();
         probe.waitForFinished();
-        return QStringLiteral("no answer");
     }
-    return QString::fromLatin1(probe.readAllStandardOutput()).trimmed();
+    return QStringLiteral("no answer");
 }
 
 } // namespace

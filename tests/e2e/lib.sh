@@ -178,10 +178,13 @@ EOF
     e2e_log "world in $E2E_TMP, artifacts in $E2E_DIR"
 }
 
-# Starts Xvfb on a free display (it picks the number itself).
+# Starts Xvfb on a free display (it picks the number itself). -noreset: an X
+# server resets whenever its last client leaves, and a client that connects
+# during the reset (an xdotool poll just ended as Kestrine or trayer starts)
+# is turned away; under load one connection in fifteen was.
 e2e_start_x() {
     local numfile=$E2E_TMP/display
-    Xvfb -displayfd 9 -screen 0 1920x1080x24 -nolisten tcp 9>"$numfile" \
+    Xvfb -displayfd 9 -screen 0 1920x1080x24 -nolisten tcp -noreset 9>"$numfile" \
         >"$E2E_DIR/xvfb.log" 2>&1 &
     E2E_PIDS+=($!)
     e2e_wait_for 15 "Xvfb to start" test -s "$numfile"

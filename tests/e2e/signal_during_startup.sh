@@ -11,7 +11,7 @@ e2e_start_trayer
 
 # The visible window of the Kestrine started last titled "Kestrine": the
 # start-up error box (the controller's own window never shows).
-error_box() { xdotool search --onlyvisible --pid "$E2E_KPID" --name '^Kestrine$'; }
+error_box() { xdotool search --all --onlyvisible --pid "$E2E_KPID" --name '^Kestrine$'; }
 
 # Starts Kestrine with a folder where its settings file belongs, and waits
 # for the box that reports it.

@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <grp.h>
+#include <pwd.h>
 #include <sstream>
 #include <string>
 #include <sys/file.h>
@@ -86,6 +88,61 @@ protected:
     static void Age(const std::string& Path) {
         struct timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
         ASSERT_EQ(::utimensat(AT_FDCWD, Path.c_str(), times, 0), 0);
+    }
+
+    // Runs Body where permission bits bind. Root passes them by, and CI runs
+    // as root: there Body runs in a child process that has dropped to an
+    // unprivileged user (nobody) and owns the test folder; its failures are
+    // reported in the child's output and fail the test here. Skipped only
+    // where no user can be dropped to, saying why.
+    void AsUnprivilegedUser(const std::function<void()>& Body) {
+        if (::geteuid() != 0) {
+            Body();
+            return;
+        }
+        const struct passwd* nobody = ::getpwnam("nobody");
+        const uid_t uid = nobody ? nobody->pw_uid : 65534;
+        const gid_t gid = nobody ? nobody->pw_gid : 65534;
+        ASSERT_EQ(::chown(Dir.c_str(), uid, gid), 0) << std::strerror(errno);
+        int why[2];
+        ASSERT_EQ(::pipe(why), 0);
+        std::fflush(stdout);
+        std::fflush(stderr);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(why[0]);
+            const auto cannot = [&why](const std::string& reason) {
+                if (::write(why[1], reason.data(), reason.size()) < 0)
+                    ::_exit(3);
+                ::_exit(77);
+            };
+            if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+                cannot(std::string("cannot drop to user ") + std::to_string(uid) + ": " +
+                       std::strerror(errno));
+            if (::setuid(0) == 0)
+                cannot("dropped to user " + std::to_string(uid) + " but could become root again");
+            if (::access(Dir.c_str(), W_OK | X_OK) != 0)
+                cannot("user " + std::to_string(uid) + " cannot reach " + Dir + ": " +
+                       std::strerror(errno));
+            ::close(why[1]);
+            Body();
+            std::fflush(stdout);
+            ::_exit(HasFailure() ? 1 : 0);
+        }
+        ::close(why[1]);
+        std::string reason;
+        char buffer[256];
+        for (ssize_t n; (n = ::read(why[0], buffer, sizeof buffer)) > 0;)
+            reason.append(buffer, static_cast<size_t>(n));
+        ::close(why[0]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "the unprivileged run ended by signal";
+        if (WEXITSTATUS(status) == 77)
+            GTEST_SKIP() << "running as root, and " << reason;
+        EXPECT_EQ(WEXITSTATUS(status), 0)
+            << "the run as user " << uid << " failed (its failures are above)";
     }
 
     std::string Dir;
@@ -238,39 +295,39 @@ TEST_F(BigIniFiles, FailedSaveInDestructorPrintsOneLine) {
 }
 
 TEST_F(BigIniFiles, ReadOnlyFolderFailsAndLeavesFileAsItWas) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
-    const std::string text = "[A]\r\nk=1\r\n";
-    Put(File, text);
-    TBigIniFile ini(File);
-    ini.WriteString("A", "k", "2");
-    ASSERT_EQ(::chmod(Dir.c_str(), 0500), 0);
-    try {
-        ini.UpdateFile();
-        ADD_FAILURE() << "no error";
-    } catch (const EInOutError& e) {
-        EXPECT_EQ(e.ErrorCode, EACCES);
-        EXPECT_EQ(std::string(e.what()),
-                  "Cannot create \"" + File + "\": " + std::strerror(EACCES));
-    }
-    ASSERT_EQ(::chmod(Dir.c_str(), 0700), 0);
-    EXPECT_TRUE(ini.Modified());
-    EXPECT_EQ(Get(File), text);
-    EXPECT_EQ(Listing(), std::vector<std::string>{"Velmor.cfg"});
+    AsUnprivilegedUser([this] {
+        const std::string text = "[A]\r\nk=1\r\n";
+        Put(File, text);
+        TBigIniFile ini(File);
+        ini.WriteString("A", "k", "2");
+        ASSERT_EQ(::chmod(Dir.c_str(), 0500), 0);
+        try {
+            ini.UpdateFile();
+            ADD_FAILURE() << "no error";
+        } catch (const EInOutError& e) {
+            EXPECT_EQ(e.ErrorCode, EACCES);
+            EXPECT_EQ(std::string(e.what()),
+                      "Cannot create \"" + File + "\": " + std::strerror(EACCES));
+        }
+        ASSERT_EQ(::chmod(Dir.c_str(), 0700), 0);
+        EXPECT_TRUE(ini.Modified());
+        EXPECT_EQ(Get(File), text);
+        EXPECT_EQ(Listing(), std::vector<std::string>{"Velmor.cfg"});
+    });
 }
 
 TEST_F(BigIniFiles, ReadOnlyFileIsNotReplaced) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes read-only files";
-    const std::string text = "[A]\r\nk=1\r\n";
-    Put(File, text);
-    ASSERT_EQ(::chmod(File.c_str(), 0444), 0);
-    TBigIniFile ini(File);
-    ini.WriteString("A", "k", "2");
-    EXPECT_THROW(ini.UpdateFile(), EInOutError);
-    EXPECT_TRUE(ini.Modified());
-    EXPECT_EQ(Get(File), text);
-    EXPECT_EQ(Listing(), std::vector<std::string>{"Velmor.cfg"}) << "nothing created";
+    AsUnprivilegedUser([this] {
+        const std::string text = "[A]\r\nk=1\r\n";
+        Put(File, text);
+        ASSERT_EQ(::chmod(File.c_str(), 0444), 0);
+        TBigIniFile ini(File);
+        ini.WriteString("A", "k", "2");
+        EXPECT_THROW(ini.UpdateFile(), EInOutError);
+        EXPECT_TRUE(ini.Modified());
+        EXPECT_EQ(Get(File), text);
+        EXPECT_EQ(Listing(), std::vector<std::string>{"Velmor.cfg"}) << "nothing created";
+    });
 }
 
 TEST_F(BigIniFiles, SaveCutShortLeavesOldFileWhole) {
@@ -597,7 +654,8 @@ TEST_F(BigIniFiles, ConcurrentSavesOfTwoProcessesLoseNoKey) {
         if (child == 0) {
             ::close(gate[1]);
             char c;
-            (void)::read(gate[0], &c, 1); // all start together
+            if (::read(gate[0], &c, 1) < 0) // all start together
+                ::_exit(2);
             int code = 0;
             try {
                 for (int r = 0; r < Rounds; ++r) {

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimeZone>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -516,6 +517,46 @@ TEST_F(SettingsDialogTest, SavesMadeWhileTheDialogIsOpenSurviveItsSave) {
     EXPECT_EQ(text("Alarm", "Hour"), "7");
     EXPECT_EQ(text("General", "NetTimeHost"), "time.example");
     EXPECT_EQ(text("General", "LastDay"), "17");
+}
+
+// After the alarm rang today, OK with an alarm set anew (another time, or
+// switched on) rings it again today when its time is still to come; OK that
+// leaves the alarm as it was keeps today's ring, so a clock set back does not
+// ring it twice.
+TEST_F(SettingsDialogTest, AnAlarmSetAnewRingsTheSameDay) {
+    const QTimeZone utc = QTimeZone::utc();
+    struct Case {
+        const char* name;
+        std::function<void(Ui::TfrmDLGSettings&)> edit;
+        QDateTime next; // when the alarm may ring next
+        bool rings;
+    };
+    const Case cases[] = {
+        {"another minute", [](Ui::TfrmDLGSettings& ui) { ui.seAlarmMinute->setValue(50); },
+         QDateTime(QDate(2026, 5, 5), QTime(6, 50), utc), true},
+        {"unchanged, the clock set back", [](Ui::TfrmDLGSettings&) {},
+         QDateTime(QDate(2026, 5, 5), QTime(6, 45), utc), false},
+        {"another title only", [](Ui::TfrmDLGSettings& ui) { ui.txtAlarmTitle1->setText("Later"); },
+         QDateTime(QDate(2026, 5, 5), QTime(6, 45), utc), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeSettings("[Alarm]\r\nEnabled=1\r\nHour=6\r\nMinute=45\r\nTitle=Up\r\n");
+        desk.clock.set(QDateTime(QDate(2026, 5, 5), QTime(6, 45, 0, 100), utc));
+        start();
+        desk.log.clear();
+        form->runScheduler(form->tmrAlarm);
+        ASSERT_EQ(desk.entries("alert").size(), 1);
+        desk.clock.set(QDateTime(QDate(2026, 5, 5), QTime(6, 46), utc));
+        settingsCycle([&c](TfrmDLGSettings& dlg) {
+            c.edit(*dlg.ui);
+            press(dlg, QDialogButtonBox::Ok);
+        });
+        desk.log.clear();
+        desk.clock.set(c.next.addMSecs(100));
+        form->runScheduler(form->tmrAlarm);
+        EXPECT_EQ(desk.entries("alert").size(), c.rings ? 1 : 0);
+    }
 }
 
 // A save that fails is reported; the dialog's values that were taken before
