@@ -111,6 +111,11 @@ def watch_alert(title, seconds):
         try:
             if source is None or source.name != title:
                 return
+            # Only a window of Kestrine's counts: the alert also shows its
+            # title in a label, whose own showing event may come first.
+            parent = source.parent
+            if parent is None or parent.getRole() != pyatspi.ROLE_APPLICATION:
+                return
             role = source.getRole()
             states = source.getState()
         except Exception:  # the window may go as it comes
