@@ -237,11 +237,12 @@ void BalloonPost::deliver(const Balloon& balloon, int64_t nowMs) {
         n.replaces = replacing(nowMs);
         FPacer.setBusy(true);
         const int32_t timeout = balloon.timeoutMs;
-        const bool sent = FService->notify(n, this, [this, timeout](uint32_t id) {
+        const bool sent = FService->notify(n, this, [this, timeout, nowMs](uint32_t id) {
             FPacer.setBusy(false);
             if (id != 0) {
+                // Shown from about when it was asked for.
                 FShownId = id;
-                FShownAtMs = FClock();
+                FShownAtMs = nowMs;
                 FShownTimeoutMs = timeout;
             }
             deliverDue();

@@ -58,6 +58,7 @@ public:
     // A balloon is on its way (the server has not answered yet): the next
     // one waits until it has, to know which notification to replace.
     void setBusy(bool busy) { FBusy = busy; }
+    bool busy() const { return FBusy; }
     bool waiting() const { return FNext.has_value(); }
 
 private:
@@ -119,6 +120,8 @@ public:
     bool toService() const;
     // Sends what is due now (the post's own timer calls it).
     void deliverDue();
+    // Nothing waits and nothing is on its way to the server.
+    bool idle() const { return !FPacer.waiting() && !FPacer.busy(); }
 
     // The icon name a notification gets for the balloon flags.
     static QString iconName(TBalloonFlags flags);

@@ -56,13 +56,14 @@ void NotificationClient::start() const {
         return;
 
     // The bus daemon itself answers these two, at once.
-    QDBusMessage hasOwner = QDBusMessage::createMethodCall(
+    QDBusMessage getOwner = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
-    hasOwner << kService;
-    const QDBusMessage owned = FBus.call(hasOwner, QDBus::Block, kDaemonTimeoutMs);
-    FRunning = owned.type() == QDBusMessage::ReplyMessage && !owned.arguments().isEmpty() &&
-               owned.arguments().constFirst().toBool();
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetNameOwner"));
+    getOwner << kService;
+    const QDBusMessage owner = FBus.call(getOwner, QDBus::Block, kDaemonTimeoutMs);
+    if (owner.type() == QDBusMessage::ReplyMessage && !owner.arguments().isEmpty())
+        FOwner = owner.arguments().constFirst().toString();
+    FRunning = !FOwner.isEmpty();
     const QDBusReply<QStringList> activatable = FBus.interface()->activatableServiceNames();
     FActivatable = activatable.isValid() && activatable.value().contains(kService);
 
@@ -88,6 +89,10 @@ bool NotificationClient::available() const {
 }
 
 void NotificationClient::ownerChanged(const QString& newOwner) {
+    // The news of the owner found at the start may come after it.
+    if (newOwner == FOwner)
+        return;
+    FOwner = newOwner;
     const bool was = available();
     // Another server, or none: what the last one said does not hold.
     ++FGeneration;

@@ -127,6 +127,8 @@ private:
     BusFactory FBusFactory;
     mutable bool FStarted = false;
     mutable QDBusConnection FBus{QString()};
+    // The server's unique name on the bus; empty while none runs.
+    mutable QString FOwner;
     mutable bool FRunning = false;
     mutable bool FActivatable = false;
     QDBusServiceWatcher* FWatcher = nullptr;
