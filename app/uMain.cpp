@@ -360,6 +360,8 @@ void TfrmMain::checkForTray() {
                  qPrintable(advice));
     if (!actApplicationTimerWindowToggle->isChecked())
         actApplicationTimerWindowToggleExecute(this);
+    // A window made only now shows the time left at once, not at the next tick.
+    UpdateTimerDisplay();
     showBalloon(platform::bfInfo, kNoTrayBalloonMs, QStringLiteral("Kestrine"),
                 QStringLiteral("There is no system tray here, so Kestrine shows its timer window: "
                                "right-click it for the menu. ") +
@@ -373,6 +375,7 @@ bool TfrmMain::plainStartAgain() {
         actApplicationTimerWindowToggleExecute(this);
     if (!frmTimer)
         return false;
+    UpdateTimerDisplay();
     // The user asked for Kestrine: its window comes to the front.
     frmTimer->show();
     frmTimer->raise();

@@ -9,6 +9,8 @@
 #include "alerts/MenuHold.h"
 #include "windows/uTimer.h"
 
+#include "ui_uTimer.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMenu>
@@ -217,6 +219,7 @@ TEST_F(InterruptionTest, WithoutATrayTheTimerWindowIsTheWayIn) {
     ASSERT_NE(frmTimer, nullptr);
     EXPECT_TRUE(frmTimer->isVisible());
     EXPECT_TRUE(form->actApplicationTimerWindowToggle->isChecked());
+    EXPECT_EQ(frmTimer->ui->lblTimer->text(), "00:00:30") << "the time left, at once";
     const QStringList balloons = desk.entries("balloon");
     ASSERT_EQ(balloons.size(), 1);
     EXPECT_TRUE(balloons[0].startsWith("balloon info \"Kestrine\" \"There is no system tray"))
