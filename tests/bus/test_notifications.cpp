@@ -315,7 +315,10 @@ class PlainStartTest : public ControllerTest {};
 TEST_F(PlainStartTest, ActivateShowsTheTimerWindowOnlyWithoutATray) {
     start();
     RemoteControl remote(*form);
-    ASSERT_EQ(remote.publish(QDBusConnection::sessionBus()), "");
+    ASSERT_EQ(remote.publish([] {
+        return platform::connectToSessionBus(QStringLiteral("kestrine-plain-start-test"));
+    }),
+              "");
     QDBusConnection caller =
         QDBusConnection::connectToBus(QDBusConnection::SessionBus, "second-start");
     const auto activate = [&caller] {
