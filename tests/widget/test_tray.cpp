@@ -4,6 +4,7 @@
 #include "platform/Notifications.h"
 #include "platform/QtTrayIcon.h"
 #include "platform/SharedStandardIcons.h"
+#include "platform/TrayAdvice.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -236,6 +237,25 @@ TEST(TrayBalloon, SitsBesideTheIconInsideTheScreen) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(platform::TrayBalloon::placeNextTo(c.icon, box, screen), c.expected) << c.what;
+}
+
+// Where there is no tray, the word on how to get one fits the desktop.
+TEST(TrayAdvice, NamesWhatThisDesktopNeeds) {
+    const struct {
+        const char* desktop;
+        const char* says;
+    } cases[] = {
+        {"GNOME", "AppIndicator extension"},
+        {"ubuntu:GNOME", "AppIndicator extension"},
+        {"KDE", "System Tray widget"},
+        {"XFCE", "Status Tray plugin"},
+        {"sway", "waybar"},
+        {"", "add a system tray to your panel or bar"},
+        {"X-Generic", "add a system tray"},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(platform::trayAdvice(c.desktop).contains(c.says))
+            << c.desktop << ": " << platform::trayAdvice(c.desktop).toStdString();
 }
 
 TEST(TrayBalloon, FlagsChooseTheNotificationIcon) {
