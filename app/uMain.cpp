@@ -356,16 +356,17 @@ void TfrmMain::checkForTray() {
         return;
     FNoTraySaid = true;
     const QString advice = platform::trayAdvice(qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
-    std::fprintf(stderr, "kestrine: no system tray; the timer window is shown instead. %s\n",
-                 qPrintable(advice));
+    std::fprintf(
+        stderr, "kestrine: %s\n",
+        qPrintable(tr("no system tray; the timer window is shown instead. %1").arg(advice)));
     if (!actApplicationTimerWindowToggle->isChecked())
         actApplicationTimerWindowToggleExecute(this);
     // A window made only now shows the time left at once, not at the next tick.
     UpdateTimerDisplay();
     showBalloon(platform::bfInfo, kNoTrayBalloonMs, QStringLiteral("Kestrine"),
-                QStringLiteral("There is no system tray here, so Kestrine shows its timer window: "
-                               "right-click it for the menu. ") +
-                    advice);
+                tr("There is no system tray here, so Kestrine shows its timer window: "
+                   "right-click it for the menu. %1")
+                    .arg(advice));
 }
 
 bool TfrmMain::plainStartAgain() {
