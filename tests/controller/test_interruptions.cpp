@@ -192,7 +192,8 @@ TEST_F(InterruptionTest, NothingWaitsForADialog) {
         QTimer::singleShot(0, [&] {
             ASSERT_NE(QApplication::activeModalWidget(), nullptr);
             inside = true;
-            desk.clock.setTime(QTime(10, 0, 58));
+            // The alarm rings once a day: each dialog gets a day of its own.
+            desk.clock.set(QDateTime(desk.clock.current().date().addDays(1), QTime(10, 0, 58)));
             time->advance(3000); // a countdown firing, and the alarm at 10:01:00
             EXPECT_TRUE(desk.log.contains(kAlert)) << desk.log.join("\n").toStdString();
             EXPECT_TRUE(desk.log.contains(kBalloon));
