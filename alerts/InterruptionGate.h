@@ -1,8 +1,8 @@
 #pragma once
-// Holds back the windows a firing opens (alert windows, the balloon Qt draws
-// itself) while the user is busy with Kestrine: a menu of Kestrine is open, or
-// one of its modal dialogs. A new window would take the pointer grab from an
-// open menu and close it, or cover the dialog the user is typing in. What
+// Holds back the windows a firing opens (alert windows, the balloon Kestrine
+// draws itself) while the user is in a menu Kestrine draws (see TMenuHold): a
+// new window would take the menu's pointer grab and close it. Dialogs hold
+// nothing: an alert appears above them without taking the keyboard. What
 // waits appears in order as soon as the last hold ends; nothing is dropped.
 //
 // Only windows wait. Sound, launching and the countdown's own timing never

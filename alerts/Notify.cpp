@@ -15,9 +15,10 @@ QString flagName(platform::TBalloonFlags flags) {
 
 } // namespace
 
-// Sets the four balloon settings and shows the balloon; where the tray draws
-// balloons as windows of Kestrine's own, they wait while the user is in a
-// menu or a dialog of Kestrine. The values are taken now, whenever it shows.
+// Sets the four balloon settings and shows the balloon. Where no notification
+// service is there and Kestrine draws the balloon itself, it waits while the
+// user is in a menu Kestrine draws (never for a dialog). The values are taken
+// now, whenever it shows.
 void TfrmMain::showBalloon(platform::TBalloonFlags flags, int32_t timeout, const QString& Title,
                            const QString& Text) {
     // A balloon shows a few lines: no more of a text than a window shows.

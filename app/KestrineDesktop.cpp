@@ -2,6 +2,7 @@
 
 #include "alerts/uMessage.h"
 #include "app/TApplication.h"
+#include "platform/RaiseWhenShown.h"
 #include "platform/SharedStandardIcons.h"
 
 #include <QGuiApplication>
@@ -25,7 +26,13 @@ KestrineDesktop::KestrineDesktop() {
 }
 
 void KestrineDesktop::showAlert(const QString& title, const QString& message) {
+    const QList<TfrmDLGWarning*> before = OpenAlerts();
     ShowAlert(title, message);
+    // Above Kestrine's own dialogs too, where the window manager puts a
+    // window that takes no keyboard below the one that has it.
+    const QList<TfrmDLGWarning*> after = OpenAlerts();
+    if (!after.isEmpty() && !before.contains(after.last()))
+        platform::raiseWhenShown(*after.last());
 }
 
 void KestrineDesktop::reportError(const QString& text) {

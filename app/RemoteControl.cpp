@@ -43,6 +43,7 @@ constexpr TMethodRow kMethods[] = {
     {"ShowSettings", "", "", cli::Command::Settings},
     {"ShowAbout", "", "", cli::Command::About},
     {"Quit", "", "", cli::Command::Quit},
+    {"Activate", "", "", cli::Command::None},
     {"Status", "", "s state;i remaining_ms;i period_ms", cli::Command::Status},
 };
 
@@ -334,6 +335,10 @@ std::optional<RemoteControl::Refusal> RemoteControl::carryOut(cli::Command comma
         return std::nullopt;
     }
     case Command::None:
+        // Kestrine started again without a command: without a tray its
+        // timer window is the way in.
+        FForm.guarded([this] { FForm.plainStartAgain(); });
+        return std::nullopt;
     case Command::Status:
     case Command::Autostart:
     case Command::Help:

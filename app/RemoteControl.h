@@ -10,6 +10,9 @@
 //   ToggleTimerWindow(), ToggleClock()  the floating windows' actions
 //   ShowSettings(), ShowAbout()         open the dialogs
 //   Quit()                              Exit, with its save
+//   Activate()                          what a second plain start asks: with no
+//                                       tray the timer window shows and comes to
+//                                       the front; with one, nothing
 //   Status() -> (s state, i remaining_ms, i period_ms)
 //   properties, read only:  RemainingMs (i), PeriodMs (i), Running (b)
 //   properties, read/write: ChimeEnabled (b), AlarmEnabled (b),

@@ -15,6 +15,7 @@
 #include "platform/Translations.h"
 
 #include <QCoreApplication>
+#include <QDBusMessage>
 #include <QIcon>
 #include <QTextStream>
 #include <QTimer>
@@ -50,6 +51,20 @@ cli::ClientOutcome carryToRunning(const cli::CommandLine& request) {
         request,
         [] { return platform::probeLockFileInstance(QString::fromLatin1(kInstanceIdentifier)); },
         [] { return platform::connectToSessionBus(QStringLiteral("kestrine-command")); }, out, err);
+}
+
+// A plain start while Kestrine runs: the running one decides what to show
+// (its timer window where there is no tray, nothing where there is one).
+// Nothing is said here either way.
+void tellRunningOfPlainStart() {
+    const platform::BusConnection bus =
+        platform::connectToSessionBus(QStringLiteral("kestrine-plain-start"));
+    if (!bus.connection.isConnected())
+        return;
+    const QDBusMessage call = QDBusMessage::createMethodCall(
+        remote::serviceName(), QString::fromLatin1(remote::kObjectPath),
+        QString::fromLatin1(remote::kInterface), QStringLiteral("Activate"));
+    QDBusConnection(bus.connection).call(call, QDBus::Block, 2000);
 }
 
 void print(std::FILE* stream, const QString& text) {
@@ -161,8 +176,10 @@ int main(int argc, char** argv) {
         // A second copy ends without a word; a guard that cannot work says why.
         const platform::InstanceCheck& check = form.instanceCheck();
         if (check.outcome == platform::InstanceCheck::AnotherRunning) {
-            if (request.command == cli::Command::None)
+            if (request.command == cli::Command::None) {
+                tellRunningOfPlainStart();
                 return EXIT_SUCCESS;
+            }
             // Another copy started since the lock was asked: the command
             // goes to that one.
             const cli::ClientOutcome outcome = carryToRunning(request);

@@ -2,6 +2,7 @@
 
 #include "app/TApplication.h"
 
+#include "platform/TrayAdvice.h"
 #include "settings/uBigIni.h"
 #include "settings/uSettingsFile.h"
 #include "windows/uClock.h"
@@ -21,11 +22,12 @@ const char* const kApplicationIcon = ":/resources/icons/kestrine.svg";
 const char* const kStartIcon = ":/resources/icons/timer-start.svg";
 const char* const kStopIcon = ":/resources/icons/timer-stop.svg";
 
-// A menu hold that no close of its menu has ended gives way after this long,
-// once the menu is no window of ours on the screen (a tray host that shows
-// the menu itself and never says it closed).
-constexpr int64_t kMenuHoldLimitMs = 60000;
-constexpr int kMenuHoldCheckMs = 5000;
+// How long after start-up a tray must be there before Kestrine offers its
+// timer window instead, and says so: a panel started with the session may
+// take a few seconds to put up its tray.
+constexpr int kTrayWaitMs = 8000;
+// The balloon that says so stays long enough to be read.
+constexpr int32_t kNoTrayBalloonMs = 15000;
 
 QIcon iconAt(const char* path, int size) {
     QIcon icon;
@@ -53,6 +55,7 @@ TfrmMain::TfrmMain(platform::Desktop& desktop, platform::SingleInstance& unique,
     // controller's windows alone (see runModal).
     winId();
     sysTray.show();
+    FTrayWatch->start();
     tmrChime->start();
     tmrAlarm->start();
     tmrGeneral->start();
@@ -66,7 +69,9 @@ TfrmMain::TfrmMain(platform::Desktop& desktop, platform::SingleInstance& unique,
 TfrmMain::~TfrmMain() {
     // Nothing that waits is shown while the controller goes.
     FInterruptions.discard();
-    FMenuHold.release();
+    // The hold goes before the gate it holds.
+    delete FMenuHold;
+    FMenuHold = nullptr;
     FreeFloatingWindows();
     sysTray.setPopupMenu(nullptr);
     if (frmMain == this) {
@@ -186,14 +191,16 @@ void TfrmMain::loadComponents() {
     separator("Separator1");
     item("MenuItem1", actApplicationExit);
 
-    // The tray menu, also opened from the floating windows: while it is open,
-    // windows that would take its pointer grab wait.
-    connect(popMain, &QMenu::aboutToShow, this, &TfrmMain::menuAboutToShow);
-    connect(popMain, &QMenu::aboutToHide, this, &TfrmMain::menuAboutToHide);
-    FMenuHoldWatch = new QTimer(this);
-    FMenuHoldWatch->setObjectName("menuHoldWatch");
-    FMenuHoldWatch->setInterval(kMenuHoldCheckMs);
-    connect(FMenuHoldWatch, &QTimer::timeout, this, &TfrmMain::checkMenuHold);
+    // The tray menu, also opened from the floating windows: while Kestrine
+    // draws it and it is in use, windows that would take its pointer grab
+    // wait.
+    FMenuHold = new TMenuHold(
+        *popMain, FInterruptions, [this] { return FDesktop.monotonicMs(); }, this);
+    FTrayWatch = new QTimer(this);
+    FTrayWatch->setObjectName("trayWatch");
+    FTrayWatch->setSingleShot(true);
+    FTrayWatch->setInterval(kTrayWaitMs);
+    connect(FTrayWatch, &QTimer::timeout, this, [this] { guarded([this] { checkForTray(); }); });
 
     sysTray.setHint(tr("Click for Editor, R.Click for menu"));
     sysTray.setPopupMenu(popMain);
@@ -340,33 +347,41 @@ void TfrmMain::FreeFloatingWindows() {
     frmClock = nullptr;
 }
 
-void TfrmMain::menuAboutToShow() {
-    if (!FMenuHold.active())
-        FMenuHold = FInterruptions.hold();
-    FMenuHoldSince = FDesktop.monotonicMs();
-    FMenuHoldWatch->start();
-}
-
-void TfrmMain::menuAboutToHide() {
-    // Qt says "about to hide" before the menu has let go of the pointer and
-    // the keyboard: release once it has, unless it opened again meanwhile.
-    QTimer::singleShot(0, this, [this] {
-        if (popMain->isVisible())
-            return;
-        FMenuHoldWatch->stop();
-        FMenuHold.release();
-    });
-}
-
 void TfrmMain::checkMenuHold() {
-    if (!FMenuHold.active()) {
-        FMenuHoldWatch->stop();
+    FMenuHold->check();
+}
+
+void TfrmMain::checkForTray() {
+    if (FNoTraySaid || FClosed || sysTray.present())
         return;
-    }
-    if (popMain->isVisible() || FDesktop.monotonicMs() - FMenuHoldSince < kMenuHoldLimitMs)
-        return;
-    FMenuHoldWatch->stop();
-    FMenuHold.release();
+    FNoTraySaid = true;
+    const QString advice = platform::trayAdvice(qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
+    std::fprintf(
+        stderr, "kestrine: %s\n",
+        qPrintable(tr("no system tray; the timer window is shown instead. %1").arg(advice)));
+    if (!actApplicationTimerWindowToggle->isChecked())
+        actApplicationTimerWindowToggleExecute(this);
+    // A window made only now shows the time left at once, not at the next tick.
+    UpdateTimerDisplay();
+    showBalloon(platform::bfInfo, kNoTrayBalloonMs, QStringLiteral("Kestrine"),
+                tr("There is no system tray here, so Kestrine shows its timer window: "
+                   "right-click it for the menu. %1")
+                    .arg(advice));
+}
+
+bool TfrmMain::plainStartAgain() {
+    if (FClosed || sysTray.present())
+        return false;
+    if (!actApplicationTimerWindowToggle->isChecked())
+        actApplicationTimerWindowToggleExecute(this);
+    if (!frmTimer)
+        return false;
+    UpdateTimerDisplay();
+    // The user asked for Kestrine: its window comes to the front.
+    frmTimer->show();
+    frmTimer->raise();
+    frmTimer->activateWindow();
+    return true;
 }
 
 int TfrmMain::runModal(QDialog& dlg) {
@@ -374,7 +389,6 @@ int TfrmMain::runModal(QDialog& dlg) {
     // whole program: the tray icon's own window must keep taking clicks.
     dlg.setWindowModality(Qt::WindowModal);
     FOpenDialog = &dlg;
-    const InterruptionGate::Hold held = FInterruptions.hold();
     const auto forget = qScopeGuard([this, &dlg] {
         if (FOpenDialog == &dlg)
             FOpenDialog = nullptr;

@@ -6,7 +6,8 @@
 // Where each handler lives:
 //   app/uMain.cpp                  components, FormCreate, FormShow, FormClose, Exit,
 //                                  the schedulers' dispatch, the menu's hold on alert
-//                                  windows, runModal and raiseOpenDialog
+//                                  windows, runModal and raiseOpenDialog, the desktop
+//                                  without a tray
 //   alerts/Notify.cpp              NotifyInfo, NotifyWarning, PlaySoundFile, LaunchFile,
 //                                  openAlert
 //   timekeeping/Countdown.cpp      tmrMainTimer, Start, Stop, Reset, UpdateTimerDisplay
@@ -23,6 +24,7 @@
 // actions through app/RemoteControl.cpp.
 
 #include "alerts/InterruptionGate.h"
+#include "alerts/MenuHold.h"
 #include "app/Components.h"
 #include "platform/Desktop.h"
 #include "platform/SingleInstance.h"
@@ -132,9 +134,9 @@ public:
     // time at the last display step, or before the last tick's decrement.
     // The timer window follows it on countdownChanged.
     QString timerText() const { return FTimerText; }
-    // Alert outputs. The balloons and the alert window open windows, and
-    // wait while a menu or a modal dialog of Kestrine is open (see
-    // InterruptionGate); sound and launching never wait.
+    // Alert outputs. The alert window, and a balloon Kestrine draws itself,
+    // wait while a menu Kestrine draws is open and in use (see TMenuHold),
+    // never for a dialog; sound and launching never wait.
     void NotifyInfo(const QString& Msg);
     void NotifyWarning(const QString& Title, const QString& Msg);
     void PlaySoundFile(const QString& FileName);
@@ -159,19 +161,29 @@ public:
     //     if (runModal(*dlg) == QDialog::Accepted) ...
     // runModal shows dlg modally for the controller's own windows only: the
     // floating windows (windows of their own) can still be dragged out of
-    // its way, the tray icon and its menu keep working and alert windows
-    // already open can still be closed. Alert windows and balloons that come meanwhile wait until it
-    // closes, so nothing covers the dialog the user is typing in.
+    // its way, the tray icon and its menu keep working and alert windows can
+    // still be closed. Alerts and balloons that come meanwhile do not wait:
+    // they appear above the dialog without taking the keyboard from it.
     int runModal(QDialog& dlg);
     // Brings the open modal dialog to the front and gives it the keyboard
     // (the user asked for it). False when none is open.
     bool raiseOpenDialog();
     QDialog* openDialog() const { return FOpenDialog; }
 
-    // Ends a menu's hold on the alert windows when its menu has gone without
-    // saying so (a tray host that never reports the menu closed). Runs on a
-    // timer while a menu hold lasts.
+    // Ends the menu's hold on the alert windows once the menu is gone or has
+    // been left untouched for a few seconds. Runs on a timer while a menu
+    // hold lasts.
     void checkMenuHold();
+
+    // Some seconds after start-up: where no tray has appeared (stock GNOME
+    // has none), the timer window is shown, since its right click opens the
+    // whole menu, and one balloon says there is no tray and how to get one.
+    // Runs once, on a timer of its own.
+    void checkForTray();
+    // Kestrine was started again without a command while this one runs.
+    // Without a tray the timer window is the way in: it is shown and raised.
+    // With a tray nothing happens. Returns whether the window was shown.
+    bool plainStartAgain();
 
     // The close path shared by Exit, the termination signals and the end of
     // the desktop session. Returns true when the program may end. Without
@@ -274,14 +286,13 @@ private:
     platform::Desktop& FDesktop;
     platform::InstanceCheck FInstance;
     InterruptionGate FInterruptions;
-    // The open menu's hold, and when it began (monotonic ms).
-    InterruptionGate::Hold FMenuHold;
-    int64_t FMenuHoldSince = 0;
-    QTimer* FMenuHoldWatch = nullptr;
-    void menuAboutToShow();
+    // The menu's hold on the windows that would interrupt it.
+    TMenuHold* FMenuHold = nullptr;
     void showBalloon(platform::TBalloonFlags flags, int32_t timeout, const QString& title,
                      const QString& text);
-    void menuAboutToHide();
+    // Looks for a tray once, some seconds after start-up.
+    QTimer* FTrayWatch = nullptr;
+    bool FNoTraySaid = false;
     QPointer<QDialog> FOpenDialog;
     bool FClosed = false;
     bool FStartupFinished = false;

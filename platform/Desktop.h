@@ -33,11 +33,17 @@ public:
     TBalloonFlags BalloonFlags = bfNone;
     int32_t BalloonTimeout = 3000;
 
+    // Shows the balloon: through the desktop's notification service where
+    // there is one, else beside an XEmbed tray icon. A balloon that comes
+    // while the last one still shows takes its place.
     virtual void ShowBalloonHint() = 0;
-    // True where a balloon is a window of Kestrine's own (drawn by Qt beside
-    // an XEmbed tray icon), false where the desktop's notification service
-    // shows it.
+    // True where a balloon is a window of Kestrine's own (drawn beside an
+    // XEmbed tray icon because no notification service is there), false
+    // where the desktop's notification service shows it.
     virtual bool balloonsAreWindows() const = 0;
+    // A tray shows the icon (it may appear after start-up, or never: stock
+    // GNOME has none).
+    virtual bool present() const = 0;
 
     virtual void setHint(const QString& hint) = 0;
     virtual QString hint() const = 0;

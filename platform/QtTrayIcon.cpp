@@ -1,26 +1,22 @@
 #include "platform/QtTrayIcon.h"
 
+#include "platform/Balloons.h"
+#include "platform/Notifications.h"
 #include "platform/ShownText.h"
 
-#include <QApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
-#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMenu>
-#include <QPixmapCache>
 #include <QTimer>
-#include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -31,8 +27,6 @@ namespace {
 
 const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
-const QString kNotificationsService = QStringLiteral("org.freedesktop.Notifications");
-const QString kNotificationsPath = QStringLiteral("/org/freedesktop/Notifications");
 
 // How long a question to another process on the session bus may block.
 constexpr int kBusTimeoutMs = 1000;
@@ -173,36 +167,33 @@ void DesktopTrayLocator::check() {
 // QtTrayIcon
 
 QtTrayIcon::QtTrayIcon(const QIcon& applicationIcon, QObject* parent)
-    : QtTrayIcon(applicationIcon, std::make_unique<DesktopTrayLocator>(), parent) {}
+    : QtTrayIcon(applicationIcon, std::make_unique<DesktopTrayLocator>(),
+                 std::make_unique<NotificationClient>([] { return QDBusConnection::sessionBus(); }),
+                 parent) {}
 
 QtTrayIcon::QtTrayIcon(const QIcon& applicationIcon, std::unique_ptr<TrayLocator> locator,
-                       QObject* parent)
-    : FLocator(std::move(locator)), FIcon(applicationIcon) {
+                       std::unique_ptr<NotificationClient> notifications, QObject* parent)
+    : FLocator(std::move(locator)), FIcon(applicationIcon),
+      FNotifications(std::move(notifications)) {
     setParent(parent);
     connect(FLocator.get(), &TrayLocator::trayAppeared, this, &QtTrayIcon::trayAppeared);
+    FBalloons = new BalloonPost(
+        FNotifications.get(), [this](const Balloon& balloon) { return drawBalloon(balloon); },
+        [] {
+            using namespace std::chrono;
+            return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+        },
+        this);
 }
 
 QtTrayIcon::~QtTrayIcon() {
     FLocator->stopWatching();
+    delete FDrawnBalloon;
     delete FTray;
 }
 
-QSystemTrayIcon::MessageIcon QtTrayIcon::messageIcon(TBalloonFlags flags) {
-    switch (flags) {
-    case bfInfo:
-        return QSystemTrayIcon::Information;
-    case bfWarning:
-        return QSystemTrayIcon::Warning;
-    case bfError:
-        return QSystemTrayIcon::Critical;
-    case bfNone:
-        break;
-    }
-    return QSystemTrayIcon::NoIcon;
-}
-
-QString QtTrayIcon::notificationBody(const QString& text, const QStringList& serverCapabilities) {
-    return serverCapabilities.contains(QStringLiteral("body-markup")) ? text.toHtmlEscaped() : text;
+bool QtTrayIcon::balloonsAreWindows() const {
+    return FKind == TrayKind::XEmbed && !FBalloons->toService();
 }
 
 void QtTrayIcon::setHint(const QString& hint) {
@@ -268,96 +259,35 @@ void QtTrayIcon::makeTrayIcon(TrayKind kind) {
     FTray = new QSystemTrayIcon(FIcon, this);
     FTray->setToolTip(shownText(FHint));
     FTray->setContextMenu(FMenu);
-    connect(FTray, &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::Trigger)
-                    emit clicked();
-            });
-    if (kind == TrayKind::StatusNotifier)
-        askNotificationServer();
+    // A left click on a StatusNotifierItem is the bus call Activate, which
+    // the panel waits on until it returns: the click is acted on after the
+    // call has returned, never inside it (Edit Timer would keep the panel
+    // waiting for as long as the dialog is open).
+    connect(
+        FTray, &QSystemTrayIcon::activated, this,
+        [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::Trigger)
+                emit clicked();
+        },
+        Qt::QueuedConnection);
     FTray->setVisible(FVisible);
 }
 
-// Over D-Bus, Qt hands balloons to the desktop's notification server as they
-// are; a server that reads markup would take "<b>" in a message for bold and
-// "&" for the start of an entity. Its capabilities are asked once, and
-// balloons wait for the answer.
-void QtTrayIcon::askNotificationServer() {
-    if (FServerAsked)
-        return;
-    FServerAsked = true;
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
-        FServerCapabilities = QStringList();
-        return;
-    }
-    const QDBusMessage ask =
-        QDBusMessage::createMethodCall(kNotificationsService, kNotificationsPath,
-                                       kNotificationsService, QStringLiteral("GetCapabilities"));
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(ask, kBusTimeoutMs), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this](QDBusPendingCallWatcher* call) {
-                QDBusPendingReply<QStringList> reply = *call;
-                // No server, or one that does not answer: nothing will show the
-                // balloon anyway, and plain text is the protocol's default.
-                FServerCapabilities = reply.isValid() ? reply.value() : QStringList();
-                call->deleteLater();
-                const QList<Balloon> held = std::exchange(FHeldBalloons, {});
-                for (const Balloon& balloon : held)
-                    showBalloon(balloon);
-            });
-}
-
-// In an XEmbed tray Qt draws each balloon itself, as a new window with a
-// palette of its own, and the style caches what it paints for it (the
-// pictures, the close button) in the application's pixmap cache under keys
-// made from that palette: no later balloon finds them again, and at one
-// balloon a second the cache grew by about 10 MB an hour until it was full.
-// So the cache is emptied now and then when a balloon comes. Not at every
-// balloon: the cache forgets the keys of what was emptied only on a timer of
-// its own half a minute after the next insertion, and an emptying before
-// then would stop that timer and leave the keys behind.
-void QtTrayIcon::forgetEarlierBalloons() {
-    constexpr qint64 kEveryMs = 60000;
-    if (FBalloonCacheAge.isValid() && FBalloonCacheAge.elapsed() < kEveryMs)
-        return;
-    QPixmapCache::clear();
-    FBalloonCacheAge.start();
-}
-
 void QtTrayIcon::ShowBalloonHint() {
-    const Balloon balloon{BalloonTitle, BalloonHint, BalloonFlags, BalloonTimeout};
-    if (FKind == TrayKind::StatusNotifier && !FServerCapabilities) {
-        FHeldBalloons << balloon;
-        return;
-    }
-    showBalloon(balloon);
+    // A balloon shows a few lines: no more of the texts than that.
+    FBalloons->post(
+        Balloon{shownText(BalloonTitle), shownText(BalloonHint), BalloonFlags, BalloonTimeout});
 }
 
-void QtTrayIcon::showBalloon(const Balloon& balloon) {
-    // Without a tray there is nowhere to show a balloon; like a balloon the
-    // desktop does not show, it is dropped without a word.
-    if (!FTray)
-        return;
-    // A balloon shows a few lines: no more of the texts than that.
-    QString text = shownText(balloon.text);
-    if (FKind == TrayKind::StatusNotifier)
-        text = notificationBody(text, FServerCapabilities.value_or(QStringList()));
-    if (FKind == TrayKind::XEmbed)
-        forgetEarlierBalloons();
-    FTray->showMessage(shownText(balloon.title), text, messageIcon(balloon.flags), balloon.timeout);
-    if (FKind != TrayKind::XEmbed)
-        return;
-    // In an XEmbed tray Qt draws the balloon itself. Its labels take the texts
-    // as plain text in Qt 6.4; make sure of it, so a message is never read as
-    // rich text whatever Qt does.
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (qstrcmp(window->metaObject()->className(), "QBalloonTip") != 0)
-            continue;
-        for (QLabel* label : window->findChildren<QLabel*>())
-            if (!label->text().isEmpty() && label->textFormat() != Qt::PlainText)
-                label->setTextFormat(Qt::PlainText);
-    }
+bool QtTrayIcon::drawBalloon(const Balloon& balloon) {
+    // Only beside an XEmbed tray icon; a StatusNotifierItem tray shows
+    // balloons only through the notification service.
+    if (!FTray || FKind != TrayKind::XEmbed)
+        return false;
+    if (!FDrawnBalloon)
+        FDrawnBalloon = new TrayBalloon;
+    FDrawnBalloon->showBalloon(balloon, FTray->geometry());
+    return true;
 }
 
 } // namespace platform

@@ -8,10 +8,12 @@
 // StatusNotifierItem tray that starts later. So no QSystemTrayIcon is made
 // until a tray of either kind is there; until then the icon keeps its hint,
 // picture, menu and visibility, and hands them to the real icon when it is made.
+//
+// Balloons do not need the tray: see platform/Balloons.h.
 
+#include "platform/Balloons.h"
 #include "platform/Desktop.h"
 
-#include <QElapsedTimer>
 #include <QIcon>
 #include <QList>
 #include <QMenu>
@@ -20,12 +22,13 @@
 #include <QSystemTrayIcon>
 
 #include <memory>
-#include <optional>
 
 class QDBusServiceWatcher;
 class QTimer;
 
 namespace platform {
+
+class NotificationClient;
 
 // The kinds of tray an icon can live in.
 enum class TrayKind { None, StatusNotifier, XEmbed };
@@ -80,14 +83,19 @@ private:
 class QtTrayIcon : public TrayIcon {
     Q_OBJECT
 public:
+    // The desktop's tray and notification service, on the session bus.
     explicit QtTrayIcon(const QIcon& applicationIcon, QObject* parent = nullptr);
-    // For tests: a locator of the caller's choice.
+    // For tests: a locator and a notification service (or none) of the
+    // caller's choice.
     QtTrayIcon(const QIcon& applicationIcon, std::unique_ptr<TrayLocator> locator,
-               QObject* parent = nullptr);
+               std::unique_ptr<NotificationClient> notifications, QObject* parent = nullptr);
     ~QtTrayIcon() override;
 
     void ShowBalloonHint() override;
-    bool balloonsAreWindows() const override { return FKind != TrayKind::StatusNotifier; }
+    // Kestrine draws the balloon itself only where no notification service
+    // is there and the tray is an XEmbed one.
+    bool balloonsAreWindows() const override;
+    bool present() const override { return FTray != nullptr; }
     void setHint(const QString& hint) override;
     QString hint() const override { return FHint; }
     void setPicture(TrayPicture picture, const QIcon& icon) override;
@@ -105,27 +113,14 @@ public:
     // The kind of tray the real icon lives in; None before it is made.
     TrayKind trayKind() const { return FKind; }
 
-    // The icon Qt shows in a balloon for the balloon flags.
-    static QSystemTrayIcon::MessageIcon messageIcon(TBalloonFlags flags);
-    // The body to send a notification server with these capabilities: servers
-    // that read markup get the text escaped, so it shows as it was written.
-    static QString notificationBody(const QString& text, const QStringList& serverCapabilities);
+    // The balloon Kestrine draws itself, once it has drawn one.
+    TrayBalloon* drawnBalloon() const { return FDrawnBalloon; }
+    BalloonPost& balloons() const { return *FBalloons; }
 
 private:
-    struct Balloon {
-        QString title;
-        QString text;
-        TBalloonFlags flags;
-        int timeout;
-    };
-
     void trayAppeared();
     void makeTrayIcon(TrayKind kind);
-    void askNotificationServer();
-    void showBalloon(const Balloon& balloon);
-    // Empties the pixmap cache of what earlier XEmbed balloons left there,
-    // at most once a minute.
-    void forgetEarlierBalloons();
+    bool drawBalloon(const Balloon& balloon);
 
     std::unique_ptr<TrayLocator> FLocator;
     QPointer<QSystemTrayIcon> FTray;
@@ -136,13 +131,9 @@ private:
     QPointer<QMenu> FMenu;
     bool FVisible = false;
     bool FWaitingSaid = false;
-    // What the notification server announced; unknown until it answers.
-    std::optional<QStringList> FServerCapabilities;
-    bool FServerAsked = false;
-    // Balloons held until the notification server has said how it reads them.
-    QList<Balloon> FHeldBalloons;
-    // Since the pixmap cache was last emptied for balloons.
-    QElapsedTimer FBalloonCacheAge;
+    std::unique_ptr<NotificationClient> FNotifications;
+    BalloonPost* FBalloons = nullptr;
+    QPointer<TrayBalloon> FDrawnBalloon;
 };
 
 } // namespace platform

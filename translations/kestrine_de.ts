@@ -1068,6 +1068,14 @@ Sagen Sie uns Ihre Meinung oder melden Sie ein Problem über die oben verlinkte 
         <source>%1: the countdown period Timer=%2 is not one from 0 to %3 (in milliseconds); the countdown runs %4 until a period is set, and the file keeps its value</source>
         <translation>%1: die Dauer des Timers Timer=%2 liegt nicht zwischen 0 und %3 (in Millisekunden); der Timer läuft %4, bis eine Dauer eingestellt wird, und die Datei behält ihren Wert</translation>
     </message>
+    <message>
+        <source>no system tray; the timer window is shown instead. %1</source>
+        <translation>kein Systemabschnitt der Kontrollleiste; stattdessen wird das Timer-Fenster gezeigt. %1</translation>
+    </message>
+    <message>
+        <source>There is no system tray here, so Kestrine shows its timer window: right-click it for the menu. %1</source>
+        <translation>Hier gibt es keinen Systemabschnitt der Kontrollleiste, daher zeigt Kestrine sein Timer-Fenster: Ein Rechtsklick darauf öffnet das Menü. %1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmTimer</name>
@@ -1078,6 +1086,33 @@ Sagen Sie uns Ihre Meinung oder melden Sie ein Problem über die oben verlinkte 
     <message>
         <source>Click and hold to drag form</source>
         <translation>Gedrückt halten, um das Fenster zu ziehen</translation>
+    </message>
+</context>
+<context>
+    <name>TrayAdvice</name>
+    <message>
+        <source>For the icon in GNOME&apos;s top bar, install and turn on the AppIndicator extension (Debian package gnome-shell-extension-appindicator).</source>
+        <translation>Für das Symbol in der oberen Leiste von GNOME installieren und aktivieren Sie die Erweiterung AppIndicator (Debian-Paket gnome-shell-extension-appindicator).</translation>
+    </message>
+    <message>
+        <source>For the icon, add the System Tray widget to a panel.</source>
+        <translation>Für das Symbol fügen Sie einer Kontrollleiste das Miniprogramm „Systemabschnitt“ hinzu.</translation>
+    </message>
+    <message>
+        <source>For the icon, add the Status Tray plugin to a panel.</source>
+        <translation>Für das Symbol fügen Sie einer Leiste das Plugin „Status Tray“ hinzu.</translation>
+    </message>
+    <message>
+        <source>For the icon, add a system tray (notification area) to a panel.</source>
+        <translation>Für das Symbol fügen Sie einer Leiste einen Systemabschnitt (Benachrichtigungsfeld) hinzu.</translation>
+    </message>
+    <message>
+        <source>For the icon, add a tray to your bar (in waybar, the &quot;tray&quot; module).</source>
+        <translation>Für das Symbol fügen Sie Ihrer Leiste einen Systemabschnitt hinzu (in waybar das Modul „tray“).</translation>
+    </message>
+    <message>
+        <source>For the icon, add a system tray to your panel or bar.</source>
+        <translation>Für das Symbol fügen Sie Ihrer Kontrollleiste oder Leiste einen Systemabschnitt hinzu.</translation>
     </message>
 </context>
 <context>

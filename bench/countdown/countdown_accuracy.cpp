@@ -44,6 +44,7 @@ public:
 
     void ShowBalloonHint() override {}
     bool balloonsAreWindows() const override { return true; }
+    bool present() const override { return true; }
     void setHint(const QString& hint) override {
         FHintSetAt = Clock::now();
         FHint = hint;

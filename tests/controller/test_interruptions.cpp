@@ -1,13 +1,21 @@
-// Windows that a firing opens (the alert, a balloon Qt draws itself) wait
-// while a menu of Kestrine is open, then appear in order; sound, launching
-// and the countdown itself never wait.
+// Windows that a firing opens (the alert, a balloon Kestrine draws itself)
+// wait while a menu Kestrine draws is open and in use, then appear in order;
+// sound, launching and the countdown itself never wait. Nothing waits for a
+// menu that is no window of ours, for a menu left untouched, or for a dialog.
 
 #include "support/ControllerFixture.h"
 
 #include "alerts/InterruptionGate.h"
+#include "alerts/MenuHold.h"
+#include "windows/uTimer.h"
 
+#include "ui_uTimer.h"
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -28,11 +36,23 @@ protected:
         writeSettings(kTwoSecondTimer);
         desk.files = {"/s/ding.wav", "/d/notes.txt"};
     }
-    void openMenu() { emit form->popMain->aboutToShow(); }
+    // The menu as an XEmbed tray or a floating window opens it: a window of
+    // ours on the screen.
+    void openMenu() { form->popMain->popup(QPoint(10, 10)); }
     void closeMenu() {
-        emit form->popMain->aboutToHide();
-        // The menu lets go of the pointer after it said it hides.
+        form->popMain->hide();
+        // The menu lets go of the pointer after it has hidden.
         QCoreApplication::processEvents();
+    }
+    // The pointer moves over the open menu.
+    void useMenu() {
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(15, 15), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form->popMain, &move);
+    }
+    void TearDown() override {
+        form->popMain->hide();
+        ControllerTest::TearDown();
     }
     int count(const QString& line) const { return int(desk.log.count(line)); }
 };
@@ -42,7 +62,12 @@ TEST_F(InterruptionTest, WindowsWaitForTheMenuSoundLaunchAndCountdownDoNot) {
     ASSERT_TRUE(form->countdownRunning());
     openMenu();
     desk.log.clear();
+    // The user moves through the menu all the while.
+    time->afterEach = [this](QTimer*) {
+        useMenu();
+    };
     time->advance(6000);
+    time->afterEach = nullptr;
 
     // Three firings on time, each with its sound and launch at once.
     EXPECT_EQ(desk.entries("sound").size(), 3);
@@ -88,15 +113,29 @@ TEST_F(InterruptionTest, OrderIsKeptBetweenDifferentAlerts) {
 TEST_F(InterruptionTest, MenuReopenedAtOnceKeepsTheWindowsWaiting) {
     start();
     openMenu();
-    emit form->popMain->aboutToHide();
-    openMenu();
-    form->popMain->show(); // the menu is on the screen again
+    form->popMain->hide();
+    openMenu(); // on the screen again before the hide has settled
     QCoreApplication::processEvents();
     form->openAlert("T", "M");
     EXPECT_TRUE(desk.entries("alert").isEmpty());
-    form->popMain->hide();
-    QCoreApplication::processEvents();
+    closeMenu();
     EXPECT_EQ(desk.entries("alert").size(), 1);
+}
+
+// A panel that draws the menu from the tray item's D-Bus menu tells the
+// menu it is about to show, and may never say it closed: no window of ours
+// is on the screen, so nothing waits.
+TEST_F(InterruptionTest, AMenuThePanelDrawsHoldsNothing) {
+    start();
+    emit form->popMain->aboutToShow();
+    form->openAlert("T", "M");
+    EXPECT_EQ(desk.entries("alert").size(), 1);
+    EXPECT_FALSE(form->interruptions().isShut());
+    desk.log.clear();
+    time->advance(2000);
+    EXPECT_EQ(desk.entries("alert").size(), 1);
+    EXPECT_EQ(desk.entries("balloon").size(), 1);
+    EXPECT_TRUE(desk.entries("waiting").isEmpty());
 }
 
 // Where the desktop's notification service shows balloons, they are no
@@ -112,19 +151,105 @@ TEST_F(InterruptionTest, NotificationServiceBalloonsDoNotWait) {
     EXPECT_EQ(count(kAlert), 0);
 }
 
-// A tray host that shows the menu itself may never say it closed: after a
-// minute the hold gives way, unless the menu is Kestrine's own and on screen.
-TEST_F(InterruptionTest, MenuHoldWithoutACloseEndsAfterAMinute) {
+// A menu left open and untouched holds the windows back for a few seconds
+// after the last sign of use, and no longer: an alert is never later than
+// that. A new sign of use holds again.
+TEST_F(InterruptionTest, AnUntouchedMenuHoldsOnlyAFewSeconds) {
     start();
+    const int64_t limit = TMenuHold::kQuietLimitMs;
     openMenu();
     form->openAlert("T", "M");
-    desk.clock.advance(30000);
+    desk.clock.advance(limit - 1000);
+    form->checkMenuHold();
+    useMenu(); // still in use
+    desk.clock.advance(limit - 1000);
     form->checkMenuHold();
     EXPECT_TRUE(desk.entries("alert").isEmpty());
-    desk.clock.advance(31000);
+    desk.clock.advance(1000);
     form->checkMenuHold();
     EXPECT_EQ(desk.entries("alert").size(), 1);
     EXPECT_FALSE(form->interruptions().isShut());
+
+    useMenu(); // the user comes back to the menu still open
+    form->openAlert("T", "M2");
+    EXPECT_EQ(desk.entries("alert").size(), 1);
+    desk.clock.advance(limit);
+    form->checkMenuHold();
+    EXPECT_EQ(desk.entries("alert").size(), 2);
+}
+
+// Dialogs hold nothing: the alarm's and the countdown's windows and balloons
+// come while About, Settings or Edit Timer is open.
+TEST_F(InterruptionTest, NothingWaitsForADialog) {
+    writeSettings(kTwoSecondTimer + "[Alarm]\r\nEnabled=1\r\nHour=10\r\nMinute=1\r\n"
+                                    "Title=Wake\r\nMessage=Up\r\n");
+    start();
+    const QList<QAction*> dialogs{form->actHelpAbout, form->actApplicationSettings,
+                                  form->actEditSetTimer};
+    for (QAction* action : dialogs) {
+        desk.log.clear();
+        bool inside = false;
+        QTimer::singleShot(0, [&] {
+            ASSERT_NE(QApplication::activeModalWidget(), nullptr);
+            inside = true;
+            // The alarm rings once a day: each dialog gets a day of its own.
+            desk.clock.set(QDateTime(desk.clock.current().date().addDays(1), QTime(10, 0, 58)));
+            time->advance(3000); // a countdown firing, and the alarm at 10:01:00
+            EXPECT_TRUE(desk.log.contains(kAlert)) << desk.log.join("\n").toStdString();
+            EXPECT_TRUE(desk.log.contains(kBalloon));
+            EXPECT_TRUE(desk.log.contains("alert \"Wake\" \"Up\""));
+            EXPECT_TRUE(desk.log.contains("balloon warning \"Wake\" \"Up\" 2000"));
+            EXPECT_TRUE(desk.entries("waiting").isEmpty());
+            QApplication::activeModalWidget()->close();
+        });
+        action->trigger();
+        EXPECT_TRUE(inside) << action->objectName().toStdString();
+    }
+}
+
+// Without a tray (stock GNOME), some seconds after start-up the timer window
+// is shown and one balloon says why and what to do; a second plain start
+// brings the window back. With a tray neither does anything.
+TEST_F(InterruptionTest, WithoutATrayTheTimerWindowIsTheWayIn) {
+    qputenv("XDG_CURRENT_DESKTOP", "ubuntu:GNOME");
+    writeSettings("[Timer]\r\nTimer=30000\r\n");
+    start();
+    desk.trayIcon.trayPresent = false;
+    desk.log.clear();
+    form->checkForTray();
+    ASSERT_NE(frmTimer, nullptr);
+    EXPECT_TRUE(frmTimer->isVisible());
+    EXPECT_TRUE(form->actApplicationTimerWindowToggle->isChecked());
+    EXPECT_EQ(frmTimer->ui->lblTimer->text(), "00:00:30") << "the time left, at once";
+    const QStringList balloons = desk.entries("balloon");
+    ASSERT_EQ(balloons.size(), 1);
+    EXPECT_TRUE(balloons[0].startsWith("balloon info \"Kestrine\" \"There is no system tray"))
+        << balloons[0].toStdString();
+    EXPECT_TRUE(balloons[0].contains("AppIndicator")) << balloons[0].toStdString();
+    form->checkForTray();
+    EXPECT_EQ(desk.entries("balloon").size(), 1) << "said once";
+
+    form->actApplicationTimerWindowToggleExecute(form.get());
+    ASSERT_FALSE(frmTimer->isVisible());
+    EXPECT_TRUE(form->plainStartAgain());
+    EXPECT_TRUE(frmTimer->isVisible());
+    EXPECT_TRUE(form->actApplicationTimerWindowToggle->isChecked());
+
+    // A tray came: a plain start is silent again.
+    desk.trayIcon.trayPresent = true;
+    form->actApplicationTimerWindowToggleExecute(form.get());
+    EXPECT_FALSE(form->plainStartAgain());
+    EXPECT_FALSE(frmTimer->isVisible());
+    qunsetenv("XDG_CURRENT_DESKTOP");
+}
+
+TEST_F(InterruptionTest, WithATrayNothingIsOffered) {
+    start();
+    form->checkForTray();
+    EXPECT_EQ(frmTimer, nullptr);
+    EXPECT_TRUE(desk.entries("balloon").isEmpty());
+    EXPECT_FALSE(form->plainStartAgain());
+    EXPECT_EQ(frmTimer, nullptr);
 }
 
 TEST_F(InterruptionTest, NothingWaitingIsShownWhenTheProgramEnds) {

@@ -13,7 +13,10 @@
 #    reaches the desktop's notification server as a Notify call;
 #  - "Stop" in the tray menu stops the countdown, also while a 1 s countdown
 #    fires every second;
-#  - without a tray, a second start brings the timer window back.
+#  - without a tray, a second start brings the timer window back;
+#  - on Xfce, the daily alarm rings while About, Settings or Edit Timer is
+#    open: its window comes within a second or so, above the dialog, which
+#    keeps the keyboard, and its balloon reaches the notification server.
 # The tray menu is used as each shell's panel uses it: on Xfce a real click
 # on the panel's icon and a key in the menu the panel draws; on the other
 # StatusNotifierItem hosts the com.canonical.dbusmenu calls that host makes
@@ -388,4 +391,81 @@ if ((!tray)); then
     ((E2E_STATUS == 0)) || e2e_fail "the second start ended with status $E2E_STATUS"
     E2E_KPID=$first
     e2e_wait_for 10 "the timer window after a second start" e2e_window Timer
+fi
+
+if [[ $world == xfce ]]; then
+    # The daily alarm while a dialog of Kestrine's is open: its window and its
+    # balloon come at its minute, above the dialog, and the dialog keeps the
+    # keyboard. Kestrine is started afresh each time with its clock set
+    # (libfaketime) a few seconds before the alarm.
+    faketime_lib=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
+    [[ -r $faketime_lib ]] || e2e_fail "libfaketime is missing (package faketime)"
+    [[ -n ${ASAN_OPTIONS:-} ]] && export ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0
+    alarm_launch=$E2E_TMP/alarm.txt
+    echo alarm >"$alarm_launch"
+    alarm_firings() { grep -c "$alarm_launch" "$E2E_OPENED"; }
+    more_alarm_firings_than() { (($(alarm_firings) > $1)); }
+    alarm_window() { e2e_window 'E2E Desk Alarm'; }
+    alarm_balloons() { notify_calls | grep -cxF $'E2E Desk Alarm\tStand up'; }
+    more_alarm_balloons_than() { (($(alarm_balloons) > $1)); }
+    has_keyboard() { [[ $(focused_title) == "$1" ]]; }
+    # The window manager's stacking position of a window, bottom up.
+    stacked_at() { stacking | grep -nix "$(printf '0x%x' "$1")" | cut -d: -f1; }
+
+    for dialog in "About Kestrine" Settings "Edit Timer"; do
+        e2e_step "the alarm comes on time while \"$dialog\" is open"
+        kestrine_call Quit
+        e2e_wait_exit "$E2E_KPID" 15
+        e2e_write_settings "[Timer]
+Enabled=0
+Window=0
+[Clock]
+Window=0
+[Alarm]
+Enabled=1
+Hour=10
+Minute=0
+Title=E2E Desk Alarm
+Message=Stand up
+Launch=$alarm_launch"
+        fired_before=$(alarm_firings)
+        balloons_before=$(alarm_balloons)
+        lead=$((12 * slow))
+        # The stand-in xdg-open, started by Kestrine, notes the real time.
+        e2e_start_kestrine env LD_PRELOAD="$faketime_lib" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+            FAKETIME_SKIP_CMDS=date FAKETIME="@2026-12-20 09:59:$((60 - lead))"
+        e2e_wait_for 10 "Kestrine's StatusNotifierItem registered with the watcher" sni_item
+        case $dialog in
+        "About Kestrine") kestrine_call ShowAbout ;;
+        Settings) kestrine_call ShowSettings ;;
+        "Edit Timer")
+            # A left click on the icon in the panel, as a user opens it.
+            icon=$(xfce_tray_window) || e2e_fail "no status tray in the panel"
+            xdotool mousemove --window "$icon" 13 13 click 1
+            ;;
+        esac
+        e2e_wait_for 5 "the \"$dialog\" dialog" e2e_window "$dialog"
+        dialog_window=$(e2e_window "$dialog")
+        # The user is in the dialog: it has the keyboard.
+        if ! has_keyboard "$dialog"; then
+            xdotool mousemove --window "$dialog_window" 5 5 click 1
+            e2e_wait_for 5 "the \"$dialog\" dialog to have the keyboard" has_keyboard "$dialog"
+        fi
+        more_alarm_firings_than "$fired_before" && e2e_fail "the alarm rang before the dialog was open"
+        e2e_wait_for $((lead + 10)) "the alarm to ring" more_alarm_firings_than "$fired_before"
+        fired=$(grep "$alarm_launch" "$E2E_OPENED" | tail -n1 | awk '{print $1}')
+        e2e_wait_for 10 "the alarm's window" alarm_window
+        alerted=$EPOCHREALTIME
+        e2e_log "alarm rang $fired, its window seen $alerted"
+        awk -v f="$fired" -v a="$alerted" -v k="$slow" 'BEGIN { exit !(a - f <= 1.5 * k) }' ||
+            e2e_fail "the alarm's window came $(awk -v f="$fired" -v a="$alerted" \
+                'BEGIN{printf "%.1f", a - f}') s after the alarm rang"
+        e2e_wait_for 5 "the alarm's balloon at the notification server" \
+            more_alarm_balloons_than "$balloons_before"
+        shot "alarm-over-${dialog// /-}"
+        e2e_window "$dialog" >/dev/null || e2e_fail "the \"$dialog\" dialog went away"
+        has_keyboard "$dialog" || e2e_fail "the alarm took the keyboard: \"$(focused_title)\" has it"
+        (($(stacked_at "$(alarm_window)") > $(stacked_at "$dialog_window"))) ||
+            e2e_fail "the alarm's window is below the \"$dialog\" dialog: $(stacking | tr '\n' ' ')"
+    done
 fi

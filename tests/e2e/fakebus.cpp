@@ -21,7 +21,8 @@
 //   register-item   <service argument>   <sender>
 //   register-host   <service argument>
 //   capabilities
-//   notify   <app>   <summary>   <body>   <icon>   <timeout>
+//   notify   <app>   <summary>   <body>   <icon>   <timeout>   <replaces id>   <id>
+//            <desktop-entry hint>
 //   item   <id>   <label>   <type>   <enabled|disabled>   <toggle state>   (--menu)
 #include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
@@ -117,11 +118,13 @@ public slots:
     uint Notify(const QString& app, uint replaces, const QString& icon, const QString& summary,
                 const QString& body, const QStringList& actions, const QVariantMap& hints,
                 int timeout) {
-        Q_UNUSED(replaces);
         Q_UNUSED(actions);
-        Q_UNUSED(hints);
-        logEvent({"notify", app, summary, body, icon, QString::number(timeout)});
-        return ++FLastId;
+        // A notification that replaces one keeps its id.
+        const uint id = replaces != 0 ? replaces : ++FLastId;
+        logEvent({"notify", app, summary, body, icon, QString::number(timeout),
+                  QString::number(replaces), QString::number(id),
+                  hints.value("desktop-entry").toString()});
+        return id;
     }
     void CloseNotification(uint id) { emit NotificationClosed(id, 3); }
     QString GetServerInformation(QString& vendor, QString& version, QString& specVersion) {

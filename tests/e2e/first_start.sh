@@ -2,7 +2,8 @@
 # First start with no settings file, in a tray of the given kind (xembed or
 # sni): the icon shows, a left click opens the Set Timer dialog, a right
 # click opens the menu with its 14 entries, "Exit" ends the program and
-# writes the state it owns.
+# writes the state it owns. Over D-Bus, the tray's calls (Activate, a menu
+# entry's Event) return at once, also when they open a dialog.
 source "$(dirname "$0")/lib.sh"
 kind=${1:?xembed or sni}
 
@@ -30,9 +31,12 @@ e2e_step "left click opens the Set Timer dialog"
 if [[ $kind == xembed ]]; then
     e2e_click_tray "$E2E_KPID" 1
 else
-    # What a StatusNotifierItem host calls on a left click.
-    dbus-send --session --type=method_call --dest="$(e2e_sni_item)" /StatusNotifierItem \
-        org.kde.StatusNotifierItem.Activate int32:0 int32:0
+    # What a StatusNotifierItem host calls on a left click; the panel waits
+    # for the answer, which must not wait for the dialog.
+    dbus-send --session --print-reply --reply-timeout=3000 --type=method_call \
+        --dest="$(e2e_sni_item)" /StatusNotifierItem \
+        org.kde.StatusNotifierItem.Activate int32:0 int32:0 >/dev/null ||
+        e2e_fail "Activate did not return while the dialog opened"
 fi
 e2e_wait_for 10 "the Set Timer dialog" xdotool search --onlyvisible --name '^Edit Timer$'
 xdotool key Escape
@@ -57,6 +61,15 @@ else
     # Both window entries carry a check mark, cleared at a first start.
     toggles=$(awk -F'\t' 'NR <= 2 {print $6}' <<<"$entries" | paste -sd,)
     [[ $toggles == 0,0 ]] || e2e_fail "window entries' check marks: $toggles"
+
+    e2e_step "a menu entry that opens a dialog answers at once"
+    id=$(awk -F'\t' '$3 == "About Kestrine" {print $2; exit}' <<<"$entries")
+    "$E2E_FAKEBUS" --menu-click="$(e2e_sni_item)" --id="$id" ||
+        e2e_fail "the menu's Event did not return while the about box opened"
+    e2e_wait_for 10 "the about box" xdotool search --onlyvisible --name '^About Kestrine$'
+    xdotool key Escape
+    about_closed() { ! xdotool search --onlyvisible --name '^About Kestrine$'; }
+    e2e_wait_for 10 "the about box to close on Escape" about_closed
 fi
 
 e2e_step "Exit from the menu ends the program and saves"

@@ -2,11 +2,13 @@
 # Kestrine interrupts without getting in the way, on a real X server with an
 # XEmbed tray and a one-second countdown:
 #  - a window that has the keyboard keeps it while alert windows come;
-#  - the tray menu, opened while the countdown fires every second, stays open,
-#    and "Stop" in it stops the countdown; the alerts that came meanwhile
-#    appear once it closes;
+#  - the tray menu, opened while the countdown fires every second, stays open
+#    while it is in use, and "Stop" in it stops the countdown; the alerts that
+#    came meanwhile appear once it closes;
 #  - while "Edit Timer" is open, the tray answers: a left click opens no
-#    second dialog, and the right-click menu works.
+#    second dialog, and the right-click menu works; alerts do not wait for the
+#    dialog and leave it the keyboard;
+#  - a menu left open and untouched holds the alerts back a few seconds only.
 source "$(dirname "$0")/lib.sh"
 
 e2e_init
@@ -59,7 +61,11 @@ e2e_wait_for 5 "the tray menu" e2e_popup_window "$E2E_KPID"
 menu=$(e2e_popup_window "$E2E_KPID")
 open_before=$(alerts)
 fired_before=$(firings)
-sleep 4
+# The user's pointer moves over the menu meanwhile.
+for y in 12 18 24 30 24 18 12 18; do
+    xdotool mousemove --window "$menu" 30 "$y"
+    sleep 0.5
+done
 e2e_screenshot menu-open >/dev/null
 e2e_popup_window "$E2E_KPID" >/dev/null || e2e_fail "the tray menu closed while the countdown fired"
 [[ $(e2e_popup_window "$E2E_KPID") == "$menu" ]] || e2e_fail "another popup replaced the menu"
@@ -86,3 +92,22 @@ xdotool key t # "S&tart"
 e2e_wait_for 5 "the countdown to run again" more_firings_than "$stopped_at"
 (($(dialogs) == 1)) || e2e_fail "the dialog went away"
 e2e_screenshot dialog-and-menu >/dev/null
+
+e2e_step "alerts come while Edit Timer is open and leave it the keyboard"
+dialog=$(xdotool search --onlyvisible --name '^Edit Timer$' | head -n1)
+xdotool windowfocus --sync "$dialog"
+open_before=$(alerts)
+e2e_wait_for 5 "an alert over the dialog" more_alerts_than "$open_before"
+e2e_wait_for 5 "another alert over the dialog" more_alerts_than "$((open_before + 1))"
+focused=$(xdotool getwindowfocus)
+((focused == dialog)) || e2e_fail "the keyboard went to window $focused, not the dialog $dialog"
+xdotool key Escape
+e2e_wait_for 5 "the dialog to close" bash -c "(( \$(xdotool search --onlyvisible --name '^Edit Timer\$' | wc -l) == 0 ))"
+
+e2e_step "a menu left untouched holds the alerts a few seconds only"
+e2e_click_tray "$E2E_KPID" 3
+e2e_wait_for 5 "the tray menu" e2e_popup_window "$E2E_KPID"
+opened=$SECONDS
+open_before=$(alerts)
+e2e_wait_for 9 "the alerts held by the untouched menu" more_alerts_than "$open_before"
+e2e_log "the first alert came $((SECONDS - opened))s after the menu opened"

@@ -338,11 +338,13 @@ e2e_tray_icon() {
     echo "$windows"
 }
 
-# A mapped pop-up window of PID straight under the root, as a menu is.
+# A mapped pop-up window of PID straight under the root, as a menu is (not a
+# balloon, which is a tooltip window).
 e2e_popup_window() {
     local w
     for w in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
         xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
+        xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q TOOLTIP && continue
         xwininfo -children -id "$w" 2>/dev/null | grep -q 'Parent window id: .*(the root window)' ||
             continue
         echo "$w"

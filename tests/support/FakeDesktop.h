@@ -29,6 +29,9 @@ public:
     // Whether balloons are windows of Kestrine's own (an XEmbed tray).
     bool balloonWindows = true;
     bool balloonsAreWindows() const override { return balloonWindows; }
+    // Whether a tray shows the icon.
+    bool trayPresent = true;
+    bool present() const override { return trayPresent; }
     void setHint(const QString& hint) override { FHint = hint; }
     QString hint() const override { return FHint; }
     void setPicture(platform::TrayPicture picture, const QIcon& icon) override;
@@ -46,6 +49,7 @@ public:
         FMenu = nullptr;
         FVisible = false;
         balloonWindows = true;
+        trayPresent = true;
     }
     // The tray's icon as the controller last set it.
     QIcon icon() const { return FIcon; }

@@ -9,6 +9,7 @@
 #include "windows/uTimer.h"
 
 #include "ui_uDLGTimer.h"
+#include "ui_uMessage.h"
 
 #include <QDialogButtonBox>
 #include <QPointer>
@@ -349,11 +350,11 @@ TEST_F(SetTimerTest, OneDialogAtATimeAndTheTrayKeepsWorking) {
     DestroyOpenAlerts();
 }
 
-// While the dialog is open, the floating windows and alerts already open
-// still take input (a floating window can be dragged out of the dialog's
-// way), and new alert windows wait so they do not cover the dialog; the
-// sound and the countdown go on.
-TEST_F(SetTimerTest, AlertsWaitForTheDialogAndOtherWindowsStayUsable) {
+// While the dialog is open, the floating windows and the alerts, those
+// already open and those that come meanwhile, still take input (a floating
+// window can be dragged out of the dialog's way): nothing waits for the
+// dialog, and the sound and the countdown go on.
+TEST_F(SetTimerTest, AlertsComeDuringTheDialogAndOtherWindowsStayUsable) {
     writeSettings("[Timer]\r\nTimer=2000\r\nEnabled=1\r\nWindow=1\r\nTitle=Tea\r\nMessage=Steep\r\n"
                   "Sound=/s/ding.wav\r\n");
     desk.files = {"/s/ding.wav"};
@@ -368,10 +369,17 @@ TEST_F(SetTimerTest, AlertsWaitForTheDialogAndOtherWindowsStayUsable) {
     setTimer([&](TfrmDLGTimer&) {
         time->advance(2000);
         EXPECT_EQ(desk.entries("sound").size(), 1);
-        EXPECT_EQ(desk.log.count("waiting alert \"Tea\" \"Steep\""), 1);
-        EXPECT_TRUE(desk.entries("alert").isEmpty());
+        EXPECT_EQ(desk.log.count("alert \"Tea\" \"Steep\""), 1);
+        EXPECT_TRUE(desk.entries("waiting").isEmpty());
         EXPECT_FALSE(timerWindow.blocked);
         EXPECT_FALSE(alertWindow.blocked);
+        // A new alert window, opened now, takes the mouse too.
+        ShowAlert("During", "the dialog");
+        ASSERT_EQ(OpenAlerts().size(), 2);
+        QTest::mouseClick(OpenAlerts().value(1)->ui->ButtonPanel1->button(QDialogButtonBox::Close),
+                          Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(OpenAlerts().size(), 1) << "the new alert could not be closed";
     });
     EXPECT_EQ(desk.entries("alert").size(), 1);
     EXPECT_FALSE(timerWindow.blocked);

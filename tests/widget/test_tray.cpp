@@ -1,13 +1,16 @@
-// The tray icon: what it hands to a tray that starts after Kestrine, how
-// balloons are prepared for the notification server, and the left click.
+// The tray icon: what it hands to a tray that starts after Kestrine, the
+// balloons it draws itself, and the left click.
 
+#include "platform/Notifications.h"
 #include "platform/QtTrayIcon.h"
 #include "platform/SharedStandardIcons.h"
+#include "platform/TrayAdvice.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QStyle>
 #include <gtest/gtest.h>
 
@@ -47,8 +50,14 @@ struct TrayFixture : ::testing::Test {
     QMenu menu;
     FakeLocator* locator = new FakeLocator;
     QIcon applicationIcon = coloured(Qt::red);
+    // No notification service: balloons are Kestrine's to draw, or nobody's.
     std::unique_ptr<QtTrayIcon> tray =
-        std::make_unique<QtTrayIcon>(applicationIcon, std::unique_ptr<FakeLocator>(locator));
+        std::make_unique<QtTrayIcon>(applicationIcon, std::unique_ptr<FakeLocator>(locator),
+                                     std::unique_ptr<platform::NotificationClient>());
+    int64_t nowMs = 0;
+    void SetUp() override {
+        tray->balloons().setClock([this] { return nowMs; });
+    }
 };
 
 } // namespace
@@ -107,8 +116,11 @@ TEST_F(TrayFixture, TrayAlreadyThereIsUsedAtTheFirstShow) {
     EXPECT_FALSE(locator->watching);
 }
 
-TEST_F(TrayFixture, OnlyTheLeftButtonIsAClick) {
-    locator->present = TrayKind::XEmbed;
+// Only the left button is a click, and it is told after the tray's call has
+// returned: over D-Bus that call is the panel's Activate, which must not wait
+// for the dialog the click opens.
+TEST_F(TrayFixture, OnlyTheLeftButtonIsAClickToldAfterTheCallReturns) {
+    locator->present = TrayKind::StatusNotifier;
     tray->show();
     int clicks = 0;
     QObject::connect(tray.get(), &platform::TrayIcon::clicked, [&clicks] { ++clicks; });
@@ -116,8 +128,9 @@ TEST_F(TrayFixture, OnlyTheLeftButtonIsAClick) {
     ASSERT_NE(real, nullptr);
     emit real->activated(QSystemTrayIcon::Context);
     emit real->activated(QSystemTrayIcon::MiddleClick);
-    EXPECT_EQ(clicks, 0);
     emit real->activated(QSystemTrayIcon::Trigger);
+    EXPECT_EQ(clicks, 0) << "the click ran inside the tray's call";
+    QCoreApplication::processEvents();
     EXPECT_EQ(clicks, 1);
 }
 
@@ -137,15 +150,8 @@ TEST(TrayBalloon, BodyIsEscapedOnlyForServersThatReadMarkup) {
         {"<i>x</i>", {}, "<i>x</i>"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(QtTrayIcon::notificationBody(c.text, c.capabilities), c.expected)
+        EXPECT_EQ(platform::NotificationClient::bodyFor(c.text, c.capabilities), c.expected)
             << c.text.toStdString();
-}
-
-TEST(TrayBalloon, FlagsChooseTheBalloonIcon) {
-    EXPECT_EQ(QtTrayIcon::messageIcon(platform::bfNone), QSystemTrayIcon::NoIcon);
-    EXPECT_EQ(QtTrayIcon::messageIcon(platform::bfInfo), QSystemTrayIcon::Information);
-    EXPECT_EQ(QtTrayIcon::messageIcon(platform::bfWarning), QSystemTrayIcon::Warning);
-    EXPECT_EQ(QtTrayIcon::messageIcon(platform::bfError), QSystemTrayIcon::Critical);
 }
 
 TEST(TrayLocator, ScreenNumberComesFromTheDisplayName) {
@@ -160,21 +166,104 @@ TEST(TrayLocator, ScreenNumberComesFromTheDisplayName) {
             << c.display.toStdString();
 }
 
-// In an XEmbed tray Qt draws each balloon as a new window whose pictures the
-// style caches under keys no later balloon finds: a balloon empties the
-// pixmap cache of what earlier ones left (at most once a minute).
-TEST_F(TrayFixture, XEmbedBalloonLeavesNothingInThePixmapCache) {
+// Without a notification service, balloons beside an XEmbed tray icon are
+// Kestrine's own window: one window, which each new balloon takes over, at
+// most one balloon per gap, the newest text shown. Elsewhere nothing draws.
+TEST_F(TrayFixture, DrawnBalloonsShareOneWindowAndTheNewestTextWins) {
+    EXPECT_FALSE(tray->balloonsAreWindows()) << "no tray yet";
     locator->present = TrayKind::XEmbed;
     tray->show();
-    ASSERT_NE(tray->systemTrayIcon(), nullptr);
-    QPixmap left(16, 16);
-    left.fill(Qt::blue);
-    QPixmapCache::insert("left by a balloon", left);
+    ASSERT_TRUE(tray->present());
+    EXPECT_TRUE(tray->balloonsAreWindows());
+    const auto balloon = [this](const QString& title, const QString& text) {
+        tray->BalloonFlags = platform::bfWarning;
+        tray->BalloonTimeout = 2000;
+        tray->BalloonTitle = title;
+        tray->BalloonHint = text;
+        tray->ShowBalloonHint();
+    };
+    balloon("Tea", "Steep <b>now</b>");
+    platform::TrayBalloon* window = tray->drawnBalloon();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->title(), "Tea");
+    EXPECT_EQ(window->text(), "Steep <b>now</b>");
+    for (const char* name : {"title", "text"})
+        EXPECT_EQ(window->findChild<QLabel*>(name)->textFormat(), Qt::PlainText) << name;
+
+    // A burst inside one gap: nothing new shows until the gap has passed,
+    // then only the newest, in the same window.
+    for (int i = 1; i <= 1000; ++i)
+        balloon("Kestrine", QString("Timer Started! %1").arg(i));
+    EXPECT_EQ(window->text(), "Steep <b>now</b>");
+    nowMs += platform::BalloonPost::kGapMs;
+    tray->balloons().deliverDue();
+    EXPECT_EQ(tray->drawnBalloon(), window);
+    EXPECT_EQ(window->title(), "Kestrine");
+    EXPECT_EQ(window->text(), "Timer Started! 1000");
+    nowMs += 10 * platform::BalloonPost::kGapMs;
+    tray->balloons().deliverDue();
+    EXPECT_EQ(window->text(), "Timer Started! 1000") << "nothing more was waiting";
+    int balloonWindows = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        balloonWindows += qobject_cast<platform::TrayBalloon*>(w) != nullptr;
+    EXPECT_EQ(balloonWindows, 1);
+}
+
+TEST_F(TrayFixture, AStatusNotifierTrayDrawsNoBalloon) {
+    locator->present = TrayKind::StatusNotifier;
+    tray->show();
+    EXPECT_FALSE(tray->balloonsAreWindows());
     tray->BalloonTitle = "T";
-    tray->BalloonHint = "M";
     tray->ShowBalloonHint();
-    QPixmap found;
-    EXPECT_FALSE(QPixmapCache::find("left by a balloon", &found));
+    EXPECT_EQ(tray->drawnBalloon(), nullptr);
+}
+
+TEST(TrayBalloon, SitsBesideTheIconInsideTheScreen) {
+    const QRect screen(0, 0, 1920, 1080);
+    const QSize box(320, 80);
+    struct Case {
+        const char* what;
+        QRect icon;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"icon at the top right: below it, right edges aligned", QRect(1890, 0, 24, 24),
+         QPoint(1914 - 320, 28)},
+        {"icon at the bottom right: above it", QRect(1890, 1056, 24, 24),
+         QPoint(1914 - 320, 1056 - 4 - 80)},
+        {"icon at the top left: kept on the screen", QRect(0, 0, 24, 24), QPoint(0, 28)},
+        {"no icon geometry: the top right corner", QRect(), QPoint(1920 - 320, 5)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::TrayBalloon::placeNextTo(c.icon, box, screen), c.expected) << c.what;
+}
+
+// Where there is no tray, the word on how to get one fits the desktop.
+TEST(TrayAdvice, NamesWhatThisDesktopNeeds) {
+    const struct {
+        const char* desktop;
+        const char* says;
+    } cases[] = {
+        {"GNOME", "AppIndicator extension"},
+        {"ubuntu:GNOME", "AppIndicator extension"},
+        {"KDE", "System Tray widget"},
+        {"XFCE", "Status Tray plugin"},
+        {"sway", "waybar"},
+        {"", "add a system tray to your panel or bar"},
+        {"X-Generic", "add a system tray"},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(platform::trayAdvice(c.desktop).contains(c.says))
+            << c.desktop << ": " << platform::trayAdvice(c.desktop).toStdString();
+}
+
+TEST(TrayBalloon, FlagsChooseTheNotificationIcon) {
+    using platform::BalloonPost;
+    EXPECT_EQ(BalloonPost::iconName(platform::bfNone), "");
+    EXPECT_EQ(BalloonPost::iconName(platform::bfInfo), "dialog-information");
+    EXPECT_EQ(BalloonPost::iconName(platform::bfWarning), "dialog-warning");
+    EXPECT_EQ(BalloonPost::iconName(platform::bfError), "dialog-error");
 }
 
 // Alert windows and balloons ask the style for the same standard pictures

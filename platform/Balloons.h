@@ -1,0 +1,144 @@
+#pragma once
+// Where Kestrine's balloons go, and how often.
+//
+// A balloon goes to the desktop's notification service whenever one is on
+// the session bus, tray or no tray. Only where there is none, and the tray is
+// an XEmbed one, Kestrine draws the balloon itself beside the tray icon, in
+// one window it keeps for every balloon. Elsewhere there is nothing to show
+// it, and it is dropped without a word, as a balloon the desktop does not
+// show.
+//
+// A balloon is a passing word, and a new one takes the place of the one
+// still showing (the same notification on the server, the same window when
+// drawn) rather than adding one. They go out at most every kGapMs: of those
+// that come faster, the newest waits and the older ones are never shown, so a
+// burst of commands costs one balloon per gap whatever its size.
+
+#include "platform/Desktop.h"
+
+#include <QIcon>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QTimer;
+
+namespace platform {
+
+class NotificationClient;
+
+struct Balloon {
+    QString title;
+    QString text;
+    TBalloonFlags flags = bfNone;
+    int32_t timeoutMs = 0;
+    bool operator==(const Balloon&) const = default;
+};
+
+// The timing alone: which balloon goes when. Times are milliseconds on a
+// clock that only moves forward.
+class BalloonPacer {
+public:
+    explicit BalloonPacer(int64_t gapMs) : FGapMs(gapMs) {}
+
+    // A balloon to show: it waits for its turn, in place of any that waits.
+    void offer(const Balloon& balloon) { FNext = balloon; }
+    // The balloon whose turn it is at nowMs, if one waits and none is still
+    // on its way to the server; its going out counts from nowMs.
+    std::optional<Balloon> take(int64_t nowMs);
+    // When the waiting balloon may go; none when nothing waits or one is on
+    // its way.
+    std::optional<int64_t> dueAt() const;
+    // A balloon is on its way (the server has not answered yet): the next
+    // one waits until it has, to know which notification to replace.
+    void setBusy(bool busy) { FBusy = busy; }
+    bool busy() const { return FBusy; }
+    bool waiting() const { return FNext.has_value(); }
+
+private:
+    int64_t FGapMs;
+    std::optional<Balloon> FNext;
+    std::optional<int64_t> FLastSentMs;
+    bool FBusy = false;
+};
+
+// The balloon Kestrine draws itself beside an XEmbed tray icon: a small box
+// with the balloon's picture, title and text, above other windows, that
+// never takes the keyboard. A click closes it. Each new balloon reuses the
+// window, taking the place of the one showing.
+class TrayBalloon : public QWidget {
+    Q_OBJECT
+public:
+    TrayBalloon();
+    ~TrayBalloon() override;
+    // Shows the balloon next to anchor (the tray icon, in screen
+    // coordinates; an empty one stands for the top right corner) for
+    // timeoutMs (10 s when not above 0).
+    void showBalloon(const Balloon& balloon, const QRect& anchor);
+    QString title() const;
+    QString text() const;
+
+    // Where a box of this size goes next to anchor on a screen whose free
+    // area is screen: below an icon in the upper half, above one in the
+    // lower half, its right edge at the icon's, never off the screen.
+    static QPoint placeNextTo(const QRect& anchor, const QSize& size, const QRect& screen);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLabel* FPicture;
+    QLabel* FTitle;
+    QLabel* FText;
+    QTimer* FTimeout;
+};
+
+// Takes balloons and shows them as above.
+class BalloonPost : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int64_t kGapMs = 250;
+
+    // Draws a balloon beside the tray icon; false where no tray of ours can.
+    using Draw = std::function<bool(const Balloon&)>;
+    using Clock = std::function<int64_t()>;
+    // service may be null (no bus at all).
+    BalloonPost(NotificationClient* service, Draw draw, Clock monotonicMs,
+                QObject* parent = nullptr);
+
+    void post(const Balloon& balloon);
+    // For tests: another clock.
+    void setClock(Clock monotonicMs) { FClock = std::move(monotonicMs); }
+    // True where the next balloon goes to the notification service.
+    bool toService() const;
+    // Sends what is due now (the post's own timer calls it).
+    void deliverDue();
+    // Nothing waits and nothing is on its way to the server.
+    bool idle() const { return !FPacer.waiting() && !FPacer.busy(); }
+
+    // The icon name a notification gets for the balloon flags.
+    static QString iconName(TBalloonFlags flags);
+
+private:
+    void deliver(const Balloon& balloon, int64_t nowMs);
+    uint32_t replacing(int64_t nowMs) const;
+
+    QPointer<NotificationClient> FService;
+    Draw FDraw;
+    Clock FClock;
+    BalloonPacer FPacer{kGapMs};
+    QTimer* FTimer;
+    // The last notification of ours on the server, while it may be showing.
+    uint32_t FShownId = 0;
+    int64_t FShownAtMs = 0;
+    int32_t FShownTimeoutMs = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,340 @@
+// Kestrine's notification client and its balloons against a notification
+// server of the test's own on the private bus: what a Notify carries, which
+// notification a new balloon replaces, how a burst is paced, the service
+// coming and going, and what the server tells back.
+
+#include "platform/Balloons.h"
+#include "platform/BuildInfo.h"
+#include "platform/Notifications.h"
+
+#include "support/ControllerFixture.h"
+
+#include "app/RemoteControl.h"
+#include "windows/uTimer.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using platform::Balloon;
+using platform::BalloonPost;
+using platform::NotificationClient;
+
+namespace {
+
+// Lets bus traffic run until done() holds (at most 5 s).
+bool runUntil(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+struct Received {
+    QString app;
+    uint replaces = 0;
+    QString icon;
+    QString summary;
+    QString body;
+    QStringList actions;
+    QVariantMap hints;
+    int timeout = 0;
+};
+
+// A notification server as the desktops run one.
+class FakeServer : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+    QStringList capabilities{"body", "body-markup", "actions"};
+    QList<Received> received;
+    int capabilityQuestions = 0;
+    uint lastId = 0;
+
+public slots:
+    QStringList GetCapabilities() {
+        ++capabilityQuestions;
+        return capabilities;
+    }
+    uint Notify(const QString& app, uint replaces, const QString& icon, const QString& summary,
+                const QString& body, const QStringList& actions, const QVariantMap& hints,
+                int timeout) {
+        received << Received{app, replaces, icon, summary, body, actions, hints, timeout};
+        return replaces != 0 ? replaces : ++lastId;
+    }
+    void CloseNotification(uint id) { emit NotificationClosed(id, 3); }
+
+signals:
+    void NotificationClosed(uint id, uint reason);
+    void ActionInvoked(uint id, const QString& key);
+};
+
+// One that says whether it holds notifications back (Do Not Disturb).
+class InhibitingServer : public FakeServer {
+    Q_OBJECT
+    Q_PROPERTY(bool Inhibited READ inhibited)
+public:
+    bool inhibitedNow = true;
+    bool inhibited() const { return inhibitedNow; }
+};
+
+} // namespace
+
+class NotificationsTest : public ::testing::Test {
+protected:
+    QDBusConnection serverBus =
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, "fake-notification-server");
+    std::unique_ptr<FakeServer> server;
+    NotificationClient client{[] {
+        return QDBusConnection::sessionBus();
+    }};
+    int64_t nowMs = 1000;
+    QList<Balloon> drawn;
+    BalloonPost post{&client, [this](const Balloon& b) { return drawn << b, true; },
+                     [this] {
+                         return nowMs;
+                     }};
+
+    void TearDown() override { stopServer(); }
+
+    void startServer(std::unique_ptr<FakeServer> s = std::make_unique<FakeServer>()) {
+        server = std::move(s);
+        ASSERT_TRUE(serverBus.registerObject(NotificationClient::kPath, server.get(),
+                                             QDBusConnection::ExportAllSlots |
+                                                 QDBusConnection::ExportAllSignals |
+                                                 QDBusConnection::ExportAllProperties));
+        ASSERT_TRUE(serverBus.registerService(NotificationClient::kService));
+    }
+    void stopServer() {
+        if (!server)
+            return;
+        serverBus.unregisterService(NotificationClient::kService);
+        serverBus.unregisterObject(NotificationClient::kPath);
+        server.reset();
+    }
+    void balloon(const QString& title, const QString& text,
+                 platform::TBalloonFlags flags = platform::bfWarning, int timeout = 2000) {
+        post.post(Balloon{title, text, flags, timeout});
+    }
+    // Moves the clock on and lets what is due go out.
+    void later(int64_t ms) {
+        nowMs += ms;
+        post.deliverDue();
+    }
+    // The server has had n notifications, and the client its answers.
+    bool receivedCount(int n) const {
+        return server && server->received.size() >= n && post.idle();
+    }
+};
+
+TEST_F(NotificationsTest, ABalloonCarriesItsTextIconTimeoutAndTheDesktopEntry) {
+    startServer();
+    ASSERT_TRUE(client.available());
+    EXPECT_TRUE(post.toService());
+    balloon("Tea <now>", "Steep & <b>wait</b>");
+    ASSERT_TRUE(runUntil([this] { return receivedCount(1); }));
+    const Received& r = server->received[0];
+    EXPECT_EQ(r.app, "Kestrine");
+    EXPECT_EQ(r.replaces, 0u);
+    EXPECT_EQ(r.icon, "dialog-warning");
+    EXPECT_EQ(r.summary, "Tea <now>") << "the summary is plain text by the protocol";
+    EXPECT_EQ(r.body, "Steep &amp; &lt;b&gt;wait&lt;/b&gt;") << "escaped for a markup server";
+    EXPECT_EQ(r.timeout, 2000);
+    EXPECT_TRUE(r.actions.isEmpty());
+    EXPECT_EQ(r.hints.value("desktop-entry").toString(), KESTRINE_APP_ID);
+    EXPECT_EQ(r.hints.value("urgency").typeId(), QMetaType::UChar) << "urgency is a byte";
+    EXPECT_EQ(r.hints.value("urgency").toInt(), 1);
+    EXPECT_FALSE(r.hints.contains("suppress-sound"));
+    EXPECT_TRUE(drawn.isEmpty()) << "a service shows it: Kestrine draws nothing";
+
+    // A server that reads no markup gets the text as it is; the next balloon
+    // is an information one.
+    later(5000);
+    stopServer();
+    ASSERT_TRUE(runUntil([this] { return !client.available(); }));
+    auto plain = std::make_unique<FakeServer>();
+    plain->capabilities = {"body"};
+    startServer(std::move(plain));
+    ASSERT_TRUE(runUntil([this] { return client.available(); }));
+    balloon("Kestrine", "Timer <Started>!", platform::bfInfo, 1500);
+    ASSERT_TRUE(runUntil([this] { return receivedCount(1); }));
+    EXPECT_EQ(server->received[0].body, "Timer <Started>!");
+    EXPECT_EQ(server->received[0].icon, "dialog-information");
+    EXPECT_EQ(server->received[0].timeout, 1500);
+    EXPECT_EQ(server->received[0].replaces, 0u) << "a new server knows no earlier id";
+    EXPECT_EQ(server->capabilityQuestions, 1);
+}
+
+TEST_F(NotificationsTest, ABalloonReplacesTheOneStillShowingAndNoOther) {
+    startServer();
+    balloon("A", "1");
+    ASSERT_TRUE(runUntil([this] { return receivedCount(1); }));
+    const uint first = server->lastId;
+
+    later(BalloonPost::kGapMs); // still within its 2 s
+    balloon("B", "2");
+    ASSERT_TRUE(runUntil([this] { return receivedCount(2); }));
+    EXPECT_EQ(server->received[1].replaces, first);
+
+    // The server took it off the screen: the next one is new.
+    later(BalloonPost::kGapMs);
+    bool closed = false;
+    QObject::connect(&client, &NotificationClient::closed, [&closed] { closed = true; });
+    emit server->NotificationClosed(first, 2);
+    ASSERT_TRUE(runUntil([&closed] { return closed; }));
+    balloon("C", "3");
+    ASSERT_TRUE(runUntil([this] { return receivedCount(3); }));
+    EXPECT_EQ(server->received[2].replaces, 0u);
+    const uint third = server->lastId;
+
+    // Its time has passed (a server that keeps it in a list says nothing).
+    later(2000);
+    balloon("D", "4");
+    ASSERT_TRUE(runUntil([this] { return receivedCount(4); }));
+    EXPECT_EQ(server->received[3].replaces, 0u);
+    EXPECT_NE(server->lastId, third);
+    EXPECT_EQ(server->capabilityQuestions, 1) << "asked once per server";
+}
+
+// A burst of balloons (a script sending Start thousands of times) costs one
+// notification per gap: the newest text, replacing the one showing.
+TEST_F(NotificationsTest, ABurstGoesOutAsFewBalloonsWithTheNewestText) {
+    startServer();
+    for (int i = 1; i <= 5000; ++i)
+        balloon("Kestrine", QString("Timer Started! %1").arg(i), platform::bfInfo, 1500);
+    ASSERT_TRUE(runUntil([this] { return server->received.size() >= 1; }));
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(server->received.size(), 1) << "nothing more before the gap has passed";
+    EXPECT_EQ(server->received[0].body, "Timer Started! 1");
+
+    later(BalloonPost::kGapMs);
+    ASSERT_TRUE(runUntil([this] { return receivedCount(2); }));
+    EXPECT_EQ(server->received[1].body, "Timer Started! 5000");
+    EXPECT_EQ(server->received[1].replaces, 1u) << "in place of the first, still showing";
+    later(10 * BalloonPost::kGapMs);
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(server->received.size(), 2);
+}
+
+// Without a service a balloon is Kestrine's to draw, and the service that
+// appears later takes the next one.
+TEST_F(NotificationsTest, WithoutAServiceTheBalloonIsDrawnAndTheServiceIsFollowed) {
+    EXPECT_FALSE(client.available());
+    EXPECT_FALSE(post.toService());
+    balloon("T", "M");
+    ASSERT_EQ(drawn.size(), 1);
+    EXPECT_EQ(drawn[0], (Balloon{"T", "M", platform::bfWarning, 2000}));
+
+    int changes = 0;
+    QObject::connect(&client, &NotificationClient::availableChanged, [&changes] { ++changes; });
+    startServer();
+    ASSERT_TRUE(runUntil([this] { return client.available(); }));
+    later(BalloonPost::kGapMs);
+    balloon("T2", "M2");
+    ASSERT_TRUE(runUntil([this] { return receivedCount(1); }));
+    EXPECT_EQ(drawn.size(), 1);
+    stopServer();
+    ASSERT_TRUE(runUntil([this] { return !client.available(); }));
+    EXPECT_EQ(changes, 2);
+    later(BalloonPost::kGapMs);
+    balloon("T3", "M3");
+    EXPECT_EQ(drawn.size(), 2);
+}
+
+// What the user does with one of Kestrine's notifications comes back; what
+// the server says about other programs' notifications does not.
+TEST_F(NotificationsTest, ActionsAndClosingOfOurNotificationsComeBack) {
+    startServer();
+    uint32_t id = 0;
+    platform::Notification n;
+    n.summary = "Alarm";
+    n.urgency = platform::NotificationUrgency::Critical;
+    n.suppressSound = true;
+    n.actions = {{"snooze", "Snooze"}, {"default", "Close"}};
+    ASSERT_TRUE(client.notify(n, &client, [&id](uint32_t sent) { id = sent; }));
+    ASSERT_TRUE(runUntil([&id] { return id != 0; }));
+    const Received& r = server->received.value(0);
+    EXPECT_EQ(r.actions, (QStringList{"snooze", "Snooze", "default", "Close"}));
+    EXPECT_EQ(r.hints.value("urgency").toInt(), 2);
+    EXPECT_EQ(r.hints.value("suppress-sound"), QVariant(true));
+
+    QStringList heard;
+    QObject::connect(&client, &NotificationClient::actionInvoked,
+                     [&heard](uint32_t i, const QString& key) {
+                         heard << QString("action %1 %2").arg(i).arg(key);
+                     });
+    QObject::connect(&client, &NotificationClient::closed, [&heard](uint32_t i, uint32_t why) {
+        heard << QString("closed %1 %2").arg(i).arg(why);
+    });
+    emit server->ActionInvoked(id + 100, "snooze"); // another program's
+    emit server->ActionInvoked(id, "snooze");
+    emit server->NotificationClosed(id + 100, 2);
+    client.close(id);
+    ASSERT_TRUE(runUntil([&heard] { return heard.size() >= 2; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(heard,
+              (QStringList{QString("action %1 snooze").arg(id), QString("closed %1 3").arg(id)}));
+}
+
+TEST_F(NotificationsTest, DoNotDisturbIsReadWhereTheServerSaysIt) {
+    startServer();
+    ASSERT_TRUE(client.available());
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(client.inhibited(), std::nullopt) << "a server without the property says nothing";
+
+    stopServer();
+    ASSERT_TRUE(runUntil([this] { return !client.available(); }));
+    auto inhibiting = std::make_unique<InhibitingServer>();
+    InhibitingServer* dnd = inhibiting.get();
+    startServer(std::move(inhibiting));
+    ASSERT_TRUE(runUntil([this] { return client.inhibited() == true; }));
+
+    dnd->inhibitedNow = false;
+    QDBusMessage changed = QDBusMessage::createSignal(
+        NotificationClient::kPath, "org.freedesktop.DBus.Properties", "PropertiesChanged");
+    changed << NotificationClient::kService << QVariantMap{{"Inhibited", false}} << QStringList();
+    serverBus.send(changed);
+    ASSERT_TRUE(runUntil([this] { return client.inhibited() == false; }));
+}
+
+// A second plain start reaches the running Kestrine over the bus: without a
+// tray its timer window comes, with one nothing happens.
+class PlainStartTest : public ControllerTest {};
+
+TEST_F(PlainStartTest, ActivateShowsTheTimerWindowOnlyWithoutATray) {
+    start();
+    RemoteControl remote(*form);
+    ASSERT_EQ(remote.publish([] {
+        return platform::connectToSessionBus(QStringLiteral("kestrine-plain-start-test"));
+    }),
+              "");
+    QDBusConnection caller =
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, "second-start");
+    const auto activate = [&caller] {
+        const QDBusMessage reply =
+            caller.call(QDBusMessage::createMethodCall(remote::serviceName(), remote::kObjectPath,
+                                                       remote::kInterface, "Activate"),
+                        QDBus::BlockWithGui, 5000);
+        return reply.type() == QDBusMessage::ReplyMessage;
+    };
+    ASSERT_TRUE(activate());
+    EXPECT_EQ(frmTimer, nullptr) << "with a tray a second start stays silent";
+
+    desk.trayIcon.trayPresent = false;
+    ASSERT_TRUE(activate());
+    ASSERT_NE(frmTimer, nullptr);
+    EXPECT_TRUE(frmTimer->isVisible());
+}
+
+#include "test_notifications.moc"
