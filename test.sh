@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Kestrine with its tests and runs every test
-# but the journeys on real desktop shells (ctest -L desktops runs those).
+# but the journeys on real desktop shells (ctest -L desktops; .ci/run has them).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/ensure-deps.sh
