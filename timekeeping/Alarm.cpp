@@ -177,7 +177,10 @@ QDateTime TfrmMain::latestAlarmDue(const QDateTime& from, const QDateTime& to) c
 }
 
 void TfrmMain::machineSleeps() {
-    FSleptAt = FDesktop.now();
+    // A second word before the wake-up (a suspend that failed and was
+    // tried again) does not move the start of the sleep.
+    if (!FSleptAt.isValid())
+        FSleptAt = FDesktop.now();
 }
 
 void TfrmMain::machineWoke() {
