@@ -159,10 +159,14 @@ void TfrmMain::takeScheduleSettings(TBigIniFile& ini, const TScheduleSettings& t
     if (FAlarmEnabled != taken.alarmEnabled || FAlarmHour != taken.alarmHour ||
         FAlarmMinute != taken.alarmMinute)
         FAlarmLastDate = QDate();
-    // An alarm switched off does not come back from a snooze.
-    if (!taken.alarmEnabled && FSnoozeDue.isValid()) {
-        FSnoozeDue = QDateTime();
-        showSnoozeState();
+    // An alarm switched off does not come back from a snooze, and there is
+    // nothing left to snooze.
+    if (!taken.alarmEnabled) {
+        FAlarmSnoozable = false;
+        if (FSnoozeDue.isValid()) {
+            FSnoozeDue = QDateTime();
+            showSnoozeState();
+        }
     }
     FAlarmDays = taken.alarmDays;
     FAlarmEnabled = taken.alarmEnabled;

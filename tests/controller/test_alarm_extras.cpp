@@ -287,3 +287,18 @@ TEST(AlarmDays, StoredTextAndBack) {
     EXPECT_EQ(cfg::ParseWeekDays("Mon,"), std::nullopt);
     EXPECT_EQ(cfg::ParseWeekDays("Monday"), std::nullopt);
 }
+
+// Switching the alarm off (here from the session bus, as the settings
+// dialog's OK does) forgets a pending snooze and leaves nothing to snooze.
+TEST_F(AlarmExtrasTest, SwitchedOffTheAlarmForgetsItsSnooze) {
+    startAt(on(16, 6, 59, 58), kAlarmAt7);
+    runUntil(on(16, 7, 0, 2));
+    ASSERT_TRUE(form->snoozeAlarm());
+    form->storeScheduleSetting(TfrmMain::TScheduleSetting::AlarmEnabled, 0);
+    EXPECT_FALSE(form->snoozedUntil().isValid());
+    EXPECT_FALSE(form->snoozeAlarm());
+    EXPECT_FALSE(desk.trayIcon.hint().contains("snoozed"));
+    desk.log.clear();
+    runUntil(on(16, 7, 10));
+    EXPECT_TRUE(rings().isEmpty());
+}
