@@ -20,19 +20,19 @@ QString flagName(platform::TBalloonFlags flags) {
 // user is in a menu Kestrine draws (never for a dialog). The values are taken
 // now, whenever it shows.
 void TfrmMain::showBalloon(platform::TBalloonFlags flags, int32_t timeout, const QString& Title,
-                           const QString& Text, const QList<platform::AlertButton>& actions,
-                           const std::function<void(const QString&)>& answer) {
+                           const QString& Text, const platform::AlertChoices& asking) {
     // A balloon shows a few lines: no more of a text than a window shows.
     const QString title = platform::shownText(Title);
     const QString text = platform::shownText(Text);
     platform::TrayIcon& tray = sysTray;
-    const auto showIt = [&tray, flags, timeout, title, text, actions, answer] {
+    const auto showIt = [&tray, flags, timeout, title, text, asking] {
         tray.BalloonFlags = flags;
         tray.BalloonTimeout = timeout;
         tray.BalloonTitle = title;
         tray.BalloonHint = text;
-        tray.BalloonActions = actions;
-        tray.BalloonAnswer = answer;
+        tray.BalloonActions = asking.buttons;
+        tray.BalloonAnswer = asking.answered;
+        tray.BalloonTag = asking.tag;
         tray.ShowBalloonHint();
     };
     if (!tray.balloonsAreWindows()) {
@@ -52,9 +52,8 @@ void TfrmMain::NotifyWarning(const QString& Title, const QString& Msg) {
 }
 
 void TfrmMain::NotifyWarning(const QString& Title, const QString& Msg,
-                             const QList<platform::AlertButton>& actions,
-                             const std::function<void(const QString&)>& answer) {
-    showBalloon(platform::bfWarning, 2000, Title, Msg, actions, answer);
+                             const platform::AlertChoices& asking) {
+    showBalloon(platform::bfWarning, 2000, Title, Msg, asking);
 }
 
 void TfrmMain::openAlert(const QString& Title, const QString& Message,

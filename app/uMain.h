@@ -160,8 +160,7 @@ public:
     // A warning balloon whose notification offers buttons, where the
     // notification service can; answer hears the key of the one chosen.
     void NotifyWarning(const QString& Title, const QString& Msg,
-                       const QList<platform::AlertButton>& actions,
-                       const std::function<void(const QString&)>& answer);
+                       const platform::AlertChoices& asking);
     void PlaySoundFile(const QString& FileName);
     void LaunchFile(const QString& Path);
     // The outputs a scheduler's settings section names: its Sound, played
@@ -322,8 +321,7 @@ private:
     // The menu's hold on the windows that would interrupt it.
     TMenuHold* FMenuHold = nullptr;
     void showBalloon(platform::TBalloonFlags flags, int32_t timeout, const QString& title,
-                     const QString& text, const QList<platform::AlertButton>& actions = {},
-                     const std::function<void(const QString&)>& answer = {});
+                     const QString& text, const platform::AlertChoices& asking = {});
     // The tray's tooltip: base, and a line for a snoozed alarm.
     void setTrayHint(const QString& base);
     QString FTrayHint;

@@ -188,7 +188,7 @@ BalloonPost::BalloonPost(NotificationClient* service, Draw draw, Clock monotonic
         connect(service, &NotificationClient::actionInvoked, this,
                 [this](uint32_t id, const QString& key) {
                     // A copy: the answer may post a balloon that replaces this one.
-                    const auto answer = FAnswers.value(id);
+                    const auto answer = FAnswers.value(id).answer;
                     if (answer && *answer)
                         (*answer)(key);
                 });
@@ -239,12 +239,20 @@ void BalloonPost::rememberAnswer(uint32_t id, const Balloon& balloon) {
         FAnswersOrder.removeOne(id);
     if (balloon.actions.isEmpty() || !balloon.answer)
         return;
-    FAnswers.insert(id, balloon.answer);
+    FAnswers.insert(id, {balloon.answer, balloon.tag});
     FAnswersOrder << id;
     // Bounded: a server that never says it closed them costs no more.
     constexpr qsizetype kMaxAnswers = 32;
     while (FAnswersOrder.size() > kMaxAnswers)
         FAnswers.remove(FAnswersOrder.takeFirst());
+}
+
+void BalloonPost::withdraw(const QString& tag) {
+    if (tag.isEmpty() || !FService)
+        return;
+    for (auto it = FAnswers.cbegin(); it != FAnswers.cend(); ++it)
+        if (it->tag == tag)
+            FService->close(it.key());
 }
 
 uint32_t BalloonPost::replacing(int64_t nowMs) const {

@@ -49,6 +49,7 @@ struct Balloon {
     // drawn balloon has none), and who hears the one the user chose.
     QList<AlertButton> actions;
     std::shared_ptr<const std::function<void(const QString& key)>> answer;
+    QString tag;
     bool operator==(const Balloon&) const = default;
 };
 
@@ -125,6 +126,8 @@ public:
                 QObject* parent = nullptr);
 
     void post(const Balloon& balloon);
+    // Closes our notifications of this tag still showing (see Balloon::tag).
+    void withdraw(const QString& tag);
     // For tests: another clock.
     void setClock(Clock monotonicMs) { FClock = std::move(monotonicMs); }
     // True where the next balloon goes to the notification service.
@@ -154,7 +157,11 @@ private:
     // is not replaced by a passing word.
     QList<AlertButton> FShownActions;
     // Who hears the buttons of our notifications still showing, by id.
-    QHash<uint32_t, std::shared_ptr<const std::function<void(const QString&)>>> FAnswers;
+    struct Asking {
+        std::shared_ptr<const std::function<void(const QString&)>> answer;
+        QString tag;
+    };
+    QHash<uint32_t, Asking> FAnswers;
     QList<uint32_t> FAnswersOrder;
     void rememberAnswer(uint32_t id, const Balloon& balloon);
 };

@@ -59,11 +59,17 @@ public:
     // one chosen. Empty for a passing word.
     QList<AlertButton> BalloonActions;
     std::function<void(const QString& key)> BalloonAnswer;
+    // Who asks (the alarm, the countdown), so its notifications can be
+    // taken off the screen together (closeBalloons).
+    QString BalloonTag;
 
     // Shows the balloon: through the desktop's notification service where
     // there is one, else beside an XEmbed tray icon. A balloon that comes
     // while the last one still shows takes its place.
     virtual void ShowBalloonHint() = 0;
+    // Takes the notifications of this tag that still show off the screen:
+    // a question answered elsewhere is not left asking.
+    virtual void closeBalloons(const QString& tag) { Q_UNUSED(tag); }
     // True where a balloon is a window of Kestrine's own (drawn beside an
     // XEmbed tray icon because no notification service is there), false
     // where the desktop's notification service shows it.

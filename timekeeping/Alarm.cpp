@@ -98,7 +98,7 @@ void TfrmMain::ringAlarm(TAlarmRing ring, const QDateTime& due) {
     if (!ReadText(ini, sAlarm, kMessage, alarm::MessageGate).isEmpty())
         NotifyWarning(titled(ReadShownText(ini, sAlarm, kTitle, alarm::TitleText)),
                       told(ReadShownText(ini, sAlarm, kMessage, alarm::MessageText)),
-                      {{kSnoozeKey, tr("Snooze")}, {kCloseKey, tr("Close")}}, answer);
+                      {kAlarmTag, {{kSnoozeKey, tr("Snooze")}, {kCloseKey, tr("Close")}}, answer});
     // Any value is handed to the desktop: a file, missing or not, or a web
     // address. A snoozed alarm has opened it already.
     if (ring != TAlarmRing::Snoozed)
@@ -119,6 +119,8 @@ void TfrmMain::alarmAnswered(const QString& key) {
 
 void TfrmMain::dismissAlarm() {
     FAlarmSnoozable = false;
+    // Its notification no longer asks.
+    sysTray.closeBalloons(kAlarmTag);
 }
 
 bool TfrmMain::snoozeAlarm() {
@@ -134,6 +136,7 @@ bool TfrmMain::snoozeAlarm() {
     // The alarm's windows close as their Close closes them, and what stops
     // with them stops now.
     FDesktop.closeAlerts(kAlarmTag);
+    sysTray.closeBalloons(kAlarmTag);
     // To the second it was snoozed.
     FSnoozeDue = FDesktop.now().addSecs(qint64(minutes) * 60);
     showSnoozeState();

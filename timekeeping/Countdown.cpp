@@ -108,8 +108,9 @@ void TfrmMain::tmrMainTimer(QObject* /*Sender*/) {
     if (ini.ReadBool(sTimer, kShowNotifier, expiry::ShowNotifier))
         NotifyWarning(
             title, message,
-            {{QStringLiteral("stop"), tr("Stop timer")}, {QStringLiteral("close"), tr("Close")}},
-            answer);
+            {QStringLiteral("countdown"),
+             {{QStringLiteral("stop"), tr("Stop timer")}, {QStringLiteral("close"), tr("Close")}},
+             answer});
     PlaySoundSetting(ini, sTimer, expiry::Sound);
     // Only a file that exists: never a web address.
     LaunchSetting(ini, sTimer, expiry::Launch, TLaunchWhen::FileExists);

@@ -301,6 +301,7 @@ TEST_F(NotificationsTest, ABalloonsButtonsAndTheAnswer) {
         QStringList heard;
         Balloon asking{"Up", "Go", platform::bfWarning, 2000};
         asking.actions = {{"snooze", "Snooze"}, {"close", "Close"}};
+        asking.tag = "alarm";
         asking.answer = std::make_shared<const std::function<void(const QString&)>>(
             [&heard](const QString& key) { heard << key; });
         post.post(asking);
@@ -320,6 +321,18 @@ TEST_F(NotificationsTest, ABalloonsButtonsAndTheAnswer) {
         emit server->ActionInvoked(id, "snooze");
         ASSERT_TRUE(runUntil([&heard] { return !heard.isEmpty(); }));
         EXPECT_EQ(heard, QStringList{"snooze"});
+
+        // Answered elsewhere, the question is taken off the screen: only
+        // the notifications of its tag.
+        QList<uint32_t> closed;
+        const auto watch = QObject::connect(&client, &NotificationClient::closed,
+                                            [&closed](uint32_t i, uint32_t) { closed << i; });
+        post.withdraw("countdown");
+        post.withdraw("alarm");
+        ASSERT_TRUE(runUntil([&closed] { return !closed.isEmpty(); }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(closed, QList<uint32_t>{id});
+        QObject::disconnect(watch);
         later(5000);
         stopServer();
         ASSERT_TRUE(runUntil([this] { return !client.available(); }));

@@ -56,8 +56,10 @@ TEST_F(AlarmExtrasTest, SnoozeOnceTwiceThenClose) {
     EXPECT_EQ(desk.alerts[0].choices.buttons.size(), 1);
     EXPECT_EQ(desk.alerts[0].choices.buttons[0].key, "snooze");
 
-    // Snoozed at 07:00:10: back at 07:02:10, to the second.
+    // Snoozed at 07:00:10: back at 07:02:10, to the second. Its
+    // notification no longer asks.
     ASSERT_TRUE(desk.answerAlert("alarm", "snooze"));
+    EXPECT_TRUE(desk.log.contains("close balloons alarm"));
     EXPECT_EQ(form->snoozedUntil(), on(16, 7, 2, 10));
     EXPECT_TRUE(desk.trayIcon.hint().endsWith("Alarm snoozed until " + shortTime(on(16, 7, 2, 10))))
         << desk.trayIcon.hint().toStdString();
@@ -80,8 +82,10 @@ TEST_F(AlarmExtrasTest, SnoozeOnceTwiceThenClose) {
     runUntil(again.addSecs(2));
     EXPECT_EQ(rings(), QStringList({"alert \"Up (snoozed)\" \"Go\""}));
 
-    // Closed: the alarm is done with until tomorrow.
+    // Closed: the alarm is done with until tomorrow, its notification too.
+    desk.log.clear();
     ASSERT_TRUE(desk.answerAlert("alarm", ""));
+    EXPECT_EQ(desk.log, QStringList{"close balloons alarm"});
     EXPECT_FALSE(form->alarmSnoozable());
     EXPECT_FALSE(form->snoozeAlarm());
     desk.log.clear();

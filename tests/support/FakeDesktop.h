@@ -27,6 +27,7 @@ class FakeTray : public platform::TrayIcon {
 public:
     explicit FakeTray(QStringList& log) : FLog(log) {}
     void ShowBalloonHint() override;
+    void closeBalloons(const QString& tag) override { FLog << "close balloons " + tag; }
     // Whether balloons are windows of Kestrine's own (an XEmbed tray).
     bool balloonWindows = true;
     bool balloonsAreWindows() const override { return balloonWindows; }
