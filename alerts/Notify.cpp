@@ -20,16 +20,19 @@ QString flagName(platform::TBalloonFlags flags) {
 // user is in a menu Kestrine draws (never for a dialog). The values are taken
 // now, whenever it shows.
 void TfrmMain::showBalloon(platform::TBalloonFlags flags, int32_t timeout, const QString& Title,
-                           const QString& Text) {
+                           const QString& Text, const platform::AlertChoices& asking) {
     // A balloon shows a few lines: no more of a text than a window shows.
     const QString title = platform::shownText(Title);
     const QString text = platform::shownText(Text);
     platform::TrayIcon& tray = sysTray;
-    const auto showIt = [&tray, flags, timeout, title, text] {
+    const auto showIt = [&tray, flags, timeout, title, text, asking] {
         tray.BalloonFlags = flags;
         tray.BalloonTimeout = timeout;
         tray.BalloonTitle = title;
         tray.BalloonHint = text;
+        tray.BalloonActions = asking.buttons;
+        tray.BalloonAnswer = asking.answered;
+        tray.BalloonTag = asking.tag;
         tray.ShowBalloonHint();
     };
     if (!tray.balloonsAreWindows()) {
@@ -48,13 +51,24 @@ void TfrmMain::NotifyWarning(const QString& Title, const QString& Msg) {
     showBalloon(platform::bfWarning, 2000, Title, Msg);
 }
 
-void TfrmMain::openAlert(const QString& Title, const QString& Message) {
+void TfrmMain::NotifyWarning(const QString& Title, const QString& Msg,
+                             const platform::AlertChoices& asking) {
+    showBalloon(platform::bfWarning, 2000, Title, Msg, asking);
+}
+
+void TfrmMain::openAlert(const QString& Title, const QString& Message,
+                         const platform::AlertChoices& choices) {
     // No window shows more than this of a text: what is held is no bigger.
     const QString title = platform::shownText(Title);
     const QString message = platform::shownText(Message);
     FInterruptions.show(InterruptionGate::TKind::Window,
                         QStringLiteral("alert \"%1\" \"%2\"").arg(title, message),
-                        [this, title, message] { FDesktop.showAlert(title, message); });
+                        [this, title, message, choices] {
+                            if (choices.buttons.isEmpty() && !choices.answered)
+                                FDesktop.showAlert(title, message);
+                            else
+                                FDesktop.showAlert(title, message, choices);
+                        });
 }
 
 void TfrmMain::PlaySoundFile(const QString& FileName) {

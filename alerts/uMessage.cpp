@@ -22,6 +22,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -314,6 +315,38 @@ void TfrmDLGWarning::setTexts(const QString& Title, const QString& Message) {
     setFixedSize(kWidth, texts + kBelowTexts);
 }
 
+void TfrmDLGWarning::setChoices(const platform::AlertChoices& choices) {
+    FTag = choices.tag;
+    FAnswered = choices.answered;
+    for (const platform::AlertButton& b : choices.buttons) {
+        QPushButton* button = ui->ButtonPanel1->addButton(b.label, QDialogButtonBox::ActionRole);
+        button->setObjectName(QStringLiteral("btnChoice_") + b.key);
+        button->setAutoDefault(false);
+        FChoiceButtons << qMakePair(b.key, button);
+        const QString key = b.key;
+        connect(button, &QPushButton::clicked, this, [this, key] {
+            // The window closes first, as its Close would, then the choice
+            // is told.
+            const auto answered = std::exchange(FAnswered, {});
+            close();
+            if (answered)
+                answered(key);
+        });
+    }
+}
+
+QPushButton* TfrmDLGWarning::choiceButton(const QString& key) const {
+    for (const auto& [k, button] : FChoiceButtons)
+        if (k == key)
+            return button;
+    return nullptr;
+}
+
+void TfrmDLGWarning::closeUnanswered() {
+    FAnswered = {};
+    close();
+}
+
 void TfrmDLGWarning::FormShow(QObject* Sender) {
     Q_UNUSED(Sender);
     raise();
@@ -358,6 +391,9 @@ void TfrmDLGWarning::closeEvent(QCloseEvent* event) {
     if (event->isAccepted()) {
         forget(this);
         updateAlertStack();
+        // Closed by the user (Close, the close box, Escape, "Close all").
+        if (const auto answered = std::exchange(FAnswered, {}))
+            answered(QString());
     }
 }
 
@@ -369,6 +405,19 @@ void TfrmDLGWarning::reject() {
 }
 
 void ShowAlert(const QString& Title, const QString& Message) {
+    ShowAlert(Title, Message, platform::AlertChoices{});
+}
+
+void CloseAlerts(const QString& tag) {
+    if (tag.isEmpty())
+        return;
+    for (TfrmDLGWarning* a : OpenAlerts())
+        if (a->tag() == tag)
+            a->closeUnanswered();
+}
+
+void ShowAlert(const QString& Title, const QString& Message,
+               const platform::AlertChoices& choices) {
     const QString title = platform::shownText(Title);
     const QString message = platform::shownText(Message);
 
@@ -391,6 +440,7 @@ void ShowAlert(const QString& Title, const QString& Message) {
     try {
         destroyAlertsAtQuit();
         dlg->setTexts(title, message);
+        dlg->setChoices(choices);
         // The Close button has the focus once the user activates the window.
         if (QPushButton* close = dlg->ui->ButtonPanel1->button(QDialogButtonBox::Close))
             close->setFocus();

@@ -9,6 +9,7 @@
 // newest says how many are open and offers to close them all.
 
 #include "app/Components.h"
+#include "platform/Desktop.h"
 
 #include <QDialog>
 #include <QString>
@@ -45,6 +46,15 @@ public:
     // The same alert came this many times more while enough of it was open.
     int repeats() const { return FRepeats; }
 
+    // The buttons beside Close ("Snooze", "Stop timer") and who hears which
+    // was chosen, or that the window was closed (an empty key).
+    void setChoices(const platform::AlertChoices& choices);
+    QString tag() const { return FTag; }
+    // The button offered for key, or null.
+    QPushButton* choiceButton(const QString& key) const;
+    // Closes the window without telling anyone.
+    void closeUnanswered();
+
     // Escape closes the window like the Close button, so it is freed too.
     void reject() override;
 
@@ -54,7 +64,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    friend void ShowAlert(const QString&, const QString&);
+    friend void ShowAlert(const QString&, const QString&, const platform::AlertChoices&);
     friend void updateAlertStack();
 
     bool FClosing = false;
@@ -62,6 +72,9 @@ private:
     QString FTitle;
     QString FMessage;
     int FRepeats = 0;
+    QString FTag;
+    std::function<void(const QString&)> FAnswered;
+    QList<QPair<QString, QPushButton*>> FChoiceButtons;
 };
 
 // Opens a new alert window with Title and Message and returns at once. The
@@ -72,6 +85,11 @@ private:
 // Once MaxSameAlerts windows with the same title and message are open, the
 // same alert opens no further window: the newest of them counts it instead.
 void ShowAlert(const QString& Title, const QString& Message);
+// The same with buttons beside Close (see platform::AlertChoices).
+void ShowAlert(const QString& Title, const QString& Message, const platform::AlertChoices& choices);
+
+// Closes every open alert of this tag without an answer.
+void CloseAlerts(const QString& tag);
 
 // Destroys every alert still open. Runs when the application is about to quit.
 void DestroyOpenAlerts();

@@ -27,7 +27,7 @@ struct TOptionRow {
 };
 
 // Every option, in the order --help lists them.
-constexpr std::array<TOptionRow, 16> kOptions{{
+constexpr std::array<TOptionRow, 17> kOptions{{
     {Command::Start, "start", nullptr, QT_TRANSLATE_NOOP("CommandLine", "start the countdown")},
     {Command::Stop, "stop", nullptr, QT_TRANSLATE_NOOP("CommandLine", "stop the countdown")},
     {Command::Reset, "reset", nullptr,
@@ -50,6 +50,9 @@ constexpr std::array<TOptionRow, 16> kOptions{{
      QT_TRANSLATE_NOOP("CommandLine", "with --status: print it as JSON")},
     {Command::Quit, "quit", nullptr,
      QT_TRANSLATE_NOOP("CommandLine", "end Kestrine as Exit does, saving its state")},
+    {Command::Snooze, "snooze", nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "snooze the alarm that rang last, as its Snooze\n"
+                                      "button does")},
     {Command::Autostart, "autostart", "on|off",
      QT_TRANSLATE_NOOP("CommandLine", "start Kestrine at login (on) or no longer (off);\n"
                                       "touches no running Kestrine")},

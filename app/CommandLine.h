@@ -22,6 +22,7 @@ enum class Command {
     About,
     Status,
     Quit,
+    Snooze,
     Autostart,
     Help,
     Version,

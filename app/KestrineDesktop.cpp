@@ -26,8 +26,17 @@ KestrineDesktop::KestrineDesktop() {
 }
 
 void KestrineDesktop::showAlert(const QString& title, const QString& message) {
+    showAlert(title, message, platform::AlertChoices{});
+}
+
+void KestrineDesktop::closeAlerts(const QString& tag) {
+    CloseAlerts(tag);
+}
+
+void KestrineDesktop::showAlert(const QString& title, const QString& message,
+                                const platform::AlertChoices& choices) {
     const QList<TfrmDLGWarning*> before = OpenAlerts();
-    ShowAlert(title, message);
+    ShowAlert(title, message, choices);
     // Above Kestrine's own dialogs too, where the window manager puts a
     // window that takes no keyboard below the one that has it.
     const QList<TfrmDLGWarning*> after = OpenAlerts();

@@ -8,5 +8,8 @@ class KestrineDesktop : public platform::QtDesktop {
 public:
     KestrineDesktop();
     void showAlert(const QString& title, const QString& message) override;
+    void showAlert(const QString& title, const QString& message,
+                   const platform::AlertChoices& choices) override;
+    void closeAlerts(const QString& tag) override;
     void reportError(const QString& text) override;
 };

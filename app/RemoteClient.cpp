@@ -60,6 +60,8 @@ QString methodOf(Command command) {
         return QStringLiteral("Status");
     case Command::Quit:
         return QStringLiteral("Quit");
+    case Command::Snooze:
+        return QStringLiteral("Snooze");
     case Command::None:
     case Command::Autostart:
     case Command::Help:
@@ -96,7 +98,8 @@ ClientOutcome carryToRunning(const CommandLine& request, const InstanceProbe& pr
             out.flush();
             return ClientOutcome{false, NotRunning};
         }
-        if (request.command == Command::Quit) {
+        // A Kestrine that starts now has no alarm to snooze.
+        if (request.command == Command::Quit || request.command == Command::Snooze) {
             err << "kestrine: " << Texts::tr("Kestrine is not running") << '\n';
             err.flush();
             return ClientOutcome{false, NotRunning};

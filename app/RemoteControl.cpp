@@ -43,6 +43,7 @@ constexpr TMethodRow kMethods[] = {
     {"ShowSettings", "", "", cli::Command::Settings},
     {"ShowAbout", "", "", cli::Command::About},
     {"Quit", "", "", cli::Command::Quit},
+    {"Snooze", "", "", cli::Command::Snooze},
     {"Activate", "", "", cli::Command::None},
     {"Status", "", "s state;i remaining_ms;i period_ms", cli::Command::Status},
 };
@@ -338,6 +339,14 @@ std::optional<RemoteControl::Refusal> RemoteControl::carryOut(cli::Command comma
         // Kestrine started again without a command: without a tray its
         // timer window is the way in.
         FForm.guarded([this] { FForm.plainStartAgain(); });
+        return std::nullopt;
+    case Command::Snooze:
+        if (!FForm.alarmSnoozable())
+            return Refusal{remote::kErrorUnavailable,
+                           tr("no alarm to snooze: none has rung, or it was closed")};
+        if (!FForm.guarded([this] { FForm.snoozeAlarm(); }))
+            return Refusal{remote::kErrorFailed,
+                           tr("the alarm could not be snoozed (see Kestrine's error report)")};
         return std::nullopt;
     case Command::Status:
     case Command::Autostart:

@@ -10,6 +10,9 @@
 //   ToggleTimerWindow(), ToggleClock()  the floating windows' actions
 //   ShowSettings(), ShowAbout()         open the dialogs
 //   Quit()                              Exit, with its save
+//   Snooze()                            snoozes the alarm that rang last, as
+//                                       its Snooze button does; Unavailable
+//                                       when none rang or it was closed
 //   Activate()                          what a second plain start asks: with no
 //                                       tray the timer window shows and comes to
 //                                       the front; with one, nothing

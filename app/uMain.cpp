@@ -2,6 +2,7 @@
 
 #include "app/TApplication.h"
 
+#include "platform/SleepWatcher.h"
 #include "platform/TrayAdvice.h"
 #include "settings/uBigIni.h"
 #include "settings/uSettingsFile.h"
@@ -10,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QScopeGuard>
 
 #include <cstdio>
@@ -60,6 +62,13 @@ TfrmMain::TfrmMain(platform::Desktop& desktop, platform::SingleInstance& unique,
     tmrAlarm->start();
     tmrGeneral->start();
     tmrClock->start();
+    // An alarm that fell while the machine slept may ring on waking.
+    if (platform::SleepWatcher* sleep = FDesktop.sleepWatcher()) {
+        connect(sleep, &platform::SleepWatcher::goingToSleep, this,
+                [this] { guarded([this] { machineSleeps(); }); });
+        connect(sleep, &platform::SleepWatcher::wokeUp, this,
+                [this] { guarded([this] { machineWoke(); }); });
+    }
     if (beforeCreate)
         beforeCreate(*this);
     guarded([this] { FormCreate(this); });
@@ -202,7 +211,7 @@ void TfrmMain::loadComponents() {
     FTrayWatch->setInterval(kTrayWaitMs);
     connect(FTrayWatch, &QTimer::timeout, this, [this] { guarded([this] { checkForTray(); }); });
 
-    sysTray.setHint(tr("Click for Editor, R.Click for menu"));
+    setTrayHint(tr("Click for Editor, R.Click for menu"));
     sysTray.setPopupMenu(popMain);
     connect(&sysTray, &platform::TrayIcon::clicked, this,
             [this] { guarded([this] { sysTrayClick(this); }); });
@@ -247,6 +256,7 @@ void TfrmMain::FormCreate(QObject* /*Sender*/) {
         FAlarmMinute = ini.ReadInteger(sAlarm, kMinute, startup::AlarmMinute);
         FChimeNotifier = ini.ReadBool(sChime, kNotifier, startup::ChimeNotifier);
         FLastDay = ini.ReadInteger(sGeneral, kLastDay, startup::LastDay);
+        FAlarmDays = ReadAlarmDays(ini);
         step = 14;
     } catch (...) {
         failure = std::current_exception();
@@ -265,6 +275,7 @@ void TfrmMain::FormCreate(QObject* /*Sender*/) {
         FAlarmMinute = startup::AlarmMinute;
         FChimeNotifier = startup::ChimeNotifier;
         FLastDay = startup::LastDay;
+        FAlarmDays = kEveryDay;
     }
     FChimeLastHour = -1;
     FAlarmFiredSecond = -1;
@@ -322,6 +333,16 @@ bool TfrmMain::closeProgram(bool interactive) {
     if (action != caFree)
         return false;
     FClosed = true;
+    // A snoozed alarm does not outlive the program: the tooltip says so
+    // while it ends, and so does stderr.
+    if (FSnoozeDue.isValid()) {
+        const QString said = tr("Kestrine ends: the alarm snoozed until %1 will not come")
+                                 .arg(QLocale().toString(FSnoozeDue.time(), QLocale::ShortFormat));
+        FSnoozeDue = QDateTime();
+        FAlarmSnoozable = false;
+        sysTray.setHint(said);
+        std::fprintf(stderr, "kestrine: %s\n", qPrintable(said));
+    }
     // The program ends: what waits for a menu or a dialog is not shown now.
     FInterruptions.discard();
     tmrMain->stop();

@@ -13,7 +13,7 @@
 //   timekeeping/Countdown.cpp      tmrMainTimer, Start, Stop, Reset, UpdateTimerDisplay
 //   timekeeping/SetTimer.cpp       actEditSetTimerExecute, sysTrayClick, setTimerPeriod
 //   timekeeping/Chime.cpp          tmrChimeTimer
-//   timekeeping/Alarm.cpp          tmrAlarmTimer
+//   timekeeping/Alarm.cpp          tmrAlarmTimer, snoozing, the alarm missed in a sleep
 //   timekeeping/DayRollover.cpp    tmrGeneralTimer
 //   windows/TimerToggle.cpp        the timer window's action, start-up and exit steps
 //   windows/ClockToggle.cpp        the clock window's action, tick, start-up and exit steps
@@ -128,6 +128,24 @@ public:
     enum class TScheduleSetting { ChimeEnabled, AlarmEnabled, AlarmHour, AlarmMinute };
     void storeScheduleSetting(TScheduleSetting setting, int32_t value);
 
+    // Snoozes the last alarm that rang: it comes again Alarm/SnoozeMinutes
+    // later by the wall clock, its title marked as snoozed, and its alert
+    // windows close now. False, doing nothing, when there is none to snooze
+    // (none rang since start-up, or the user closed it).
+    bool snoozeAlarm();
+    // When a snoozed alarm comes again; null when none is snoozed.
+    QDateTime snoozedUntil() const { return FSnoozeDue; }
+    // The alarm rang and was neither closed nor is it snoozed past.
+    bool alarmSnoozable() const { return FAlarmSnoozable; }
+    // What the alarm's and the countdown's alert windows and notifications
+    // answer: "snooze", "close" (a notification's Close), "stop", or an
+    // empty key when the user closed the window.
+    void alarmAnswered(const QString& key);
+    void countdownAnswered(const QString& key);
+    // The machine goes to sleep, and wakes up (see platform::SleepWatcher).
+    void machineSleeps();
+    void machineWoke();
+
     // The countdown's remaining time into the timer window.
     void UpdateTimerDisplay();
     // The time text the countdown shows in the timer window: the remaining
@@ -139,6 +157,10 @@ public:
     // never for a dialog; sound and launching never wait.
     void NotifyInfo(const QString& Msg);
     void NotifyWarning(const QString& Title, const QString& Msg);
+    // A warning balloon whose notification offers buttons, where the
+    // notification service can; answer hears the key of the one chosen.
+    void NotifyWarning(const QString& Title, const QString& Msg,
+                       const platform::AlertChoices& asking);
     void PlaySoundFile(const QString& FileName);
     void LaunchFile(const QString& Path);
     // The outputs a scheduler's settings section names: its Sound, played
@@ -148,7 +170,8 @@ public:
     void PlaySoundSetting(TBigIniFile& ini, const char* section, const char* def);
     void LaunchSetting(TBigIniFile& ini, const char* section, const char* def, TLaunchWhen when);
     // The alert window, through the desktop.
-    void openAlert(const QString& Title, const QString& Message);
+    void openAlert(const QString& Title, const QString& Message,
+                   const platform::AlertChoices& choices = {});
 
     // Where windows that would interrupt the user wait.
     InterruptionGate& interruptions() { return FInterruptions; }
@@ -228,6 +251,14 @@ public:
     int32_t FAlarmFiredSecond = 0;
     // The local date the daily alarm last rang on (null: not since start-up).
     QDate FAlarmLastDate;
+    // The days of the week the alarm rings on (cfg::TWeekDays: bit 0 Monday).
+    uint8_t FAlarmDays = 0x7f;
+    // When the snoozed alarm comes again (null: none is snoozed), and
+    // whether the last alarm that rang can still be snoozed.
+    QDateTime FSnoozeDue;
+    bool FAlarmSnoozable = false;
+    // When the machine went to sleep (null: it is awake, or nobody said).
+    QDateTime FSleptAt;
     int32_t FChimeLastHour = 0;
     bool FChimeEnabled = false;
     bool FAlarmEnabled = false;
@@ -280,6 +311,7 @@ private:
         int32_t alarmHour;
         int32_t alarmMinute;
         bool notifiersEnabled;
+        uint8_t alarmDays;
     };
     void takeScheduleSettings(TBigIniFile& ini, const TScheduleSettings& taken);
 
@@ -289,7 +321,22 @@ private:
     // The menu's hold on the windows that would interrupt it.
     TMenuHold* FMenuHold = nullptr;
     void showBalloon(platform::TBalloonFlags flags, int32_t timeout, const QString& title,
-                     const QString& text);
+                     const QString& text, const platform::AlertChoices& asking = {});
+    // The tray's tooltip: base, and a line for a snoozed alarm.
+    void setTrayHint(const QString& base);
+    QString FTrayHint;
+    // The tooltip and the Exit item say whether an alarm is snoozed.
+    void showSnoozeState();
+    // How the alarm rings: at its minute, again after a snooze, or on
+    // waking from a sleep it fell in (saying when it was due).
+    enum class TAlarmRing { OnTime, Snoozed, Late };
+    void ringAlarm(TAlarmRing ring, const QDateTime& due = {});
+    // The alarm rings on day: one of its days, and not yet today.
+    bool alarmRingsOn(const QDate& day) const;
+    // The latest alarm minute after from and at most to on a day it rings;
+    // null when none.
+    QDateTime latestAlarmDue(const QDateTime& from, const QDateTime& to) const;
+    void dismissAlarm();
     // Looks for a tray once, some seconds after start-up.
     QTimer* FTrayWatch = nullptr;
     bool FNoTraySaid = false;

@@ -178,11 +178,27 @@ BalloonPost::BalloonPost(NotificationClient* service, Draw draw, Clock monotonic
     connect(FTimer, &QTimer::timeout, this, &BalloonPost::deliverDue);
     if (service) {
         connect(service, &NotificationClient::closed, this, [this](uint32_t id, uint32_t) {
-            if (id == FShownId)
+            if (id == FShownId) {
                 FShownId = 0;
+                FShownActions.clear();
+            }
+            if (FAnswers.remove(id))
+                FAnswersOrder.removeOne(id);
         });
+        connect(service, &NotificationClient::actionInvoked, this,
+                [this](uint32_t id, const QString& key) {
+                    // A copy: the answer may post a balloon that replaces this one.
+                    const auto answer = FAnswers.value(id).answer;
+                    if (answer && *answer)
+                        (*answer)(key);
+                });
         // Another server knows none of the last one's notifications.
-        connect(service, &NotificationClient::availableChanged, this, [this] { FShownId = 0; });
+        connect(service, &NotificationClient::availableChanged, this, [this] {
+            FShownId = 0;
+            FShownActions.clear();
+            FAnswers.clear();
+            FAnswersOrder.clear();
+        });
     }
 }
 
@@ -217,6 +233,28 @@ void BalloonPost::deliverDue() {
         FTimer->start(int(std::clamp<int64_t>(*due - now, 0, kGapMs)));
 }
 
+void BalloonPost::rememberAnswer(uint32_t id, const Balloon& balloon) {
+    // A replaced notification keeps its id: its answer is the new one's.
+    if (FAnswers.remove(id))
+        FAnswersOrder.removeOne(id);
+    if (balloon.actions.isEmpty() || !balloon.answer)
+        return;
+    FAnswers.insert(id, {balloon.answer, balloon.tag});
+    FAnswersOrder << id;
+    // Bounded: a server that never says it closed them costs no more.
+    constexpr qsizetype kMaxAnswers = 32;
+    while (FAnswersOrder.size() > kMaxAnswers)
+        FAnswers.remove(FAnswersOrder.takeFirst());
+}
+
+void BalloonPost::withdraw(const QString& tag) {
+    if (tag.isEmpty() || !FService)
+        return;
+    for (auto it = FAnswers.cbegin(); it != FAnswers.cend(); ++it)
+        if (it->tag == tag)
+            FService->close(it.key());
+}
+
 uint32_t BalloonPost::replacing(int64_t nowMs) const {
     if (FShownId == 0)
         return 0;
@@ -234,16 +272,22 @@ void BalloonPost::deliver(const Balloon& balloon, int64_t nowMs) {
         n.body = balloon.text;
         n.icon = iconName(balloon.flags);
         n.timeoutMs = balloon.timeoutMs;
-        n.replaces = replacing(nowMs);
+        // What asks the user something stays until answered: only the same
+        // question takes its place.
+        n.replaces =
+            FShownActions.isEmpty() || FShownActions == balloon.actions ? replacing(nowMs) : 0;
+        for (const AlertButton& b : balloon.actions)
+            n.actions << NotificationAction{b.key, b.label};
         FPacer.setBusy(true);
-        const int32_t timeout = balloon.timeoutMs;
-        const bool sent = FService->notify(n, this, [this, timeout, nowMs](uint32_t id) {
+        const bool sent = FService->notify(n, this, [this, balloon, nowMs](uint32_t id) {
             FPacer.setBusy(false);
             if (id != 0) {
                 // Shown from about when it was asked for.
                 FShownId = id;
                 FShownAtMs = nowMs;
-                FShownTimeoutMs = timeout;
+                FShownTimeoutMs = balloon.timeoutMs;
+                FShownActions = balloon.actions;
+                rememberAnswer(id, balloon);
             }
             deliverDue();
         });

@@ -16,7 +16,9 @@
 
 #include "platform/Desktop.h"
 
+#include <QHash>
 #include <QIcon>
+#include <QList>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -24,7 +26,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
 
 class QLabel;
 class QTimer;
@@ -34,10 +38,18 @@ namespace platform {
 class NotificationClient;
 
 struct Balloon {
+    Balloon() = default;
+    Balloon(QString title_, QString text_, TBalloonFlags flags_, int32_t timeoutMs_)
+        : title(std::move(title_)), text(std::move(text_)), flags(flags_), timeoutMs(timeoutMs_) {}
     QString title;
     QString text;
     TBalloonFlags flags = bfNone;
     int32_t timeoutMs = 0;
+    // Buttons the notification offers where the server shows actions (a
+    // drawn balloon has none), and who hears the one the user chose.
+    QList<AlertButton> actions;
+    std::shared_ptr<const std::function<void(const QString& key)>> answer;
+    QString tag;
     bool operator==(const Balloon&) const = default;
 };
 
@@ -114,6 +126,8 @@ public:
                 QObject* parent = nullptr);
 
     void post(const Balloon& balloon);
+    // Closes our notifications of this tag still showing (see Balloon::tag).
+    void withdraw(const QString& tag);
     // For tests: another clock.
     void setClock(Clock monotonicMs) { FClock = std::move(monotonicMs); }
     // True where the next balloon goes to the notification service.
@@ -139,6 +153,17 @@ private:
     uint32_t FShownId = 0;
     int64_t FShownAtMs = 0;
     int32_t FShownTimeoutMs = 0;
+    // The buttons it offers: a notification that asks the user something
+    // is not replaced by a passing word.
+    QList<AlertButton> FShownActions;
+    // Who hears the buttons of our notifications still showing, by id.
+    struct Asking {
+        std::shared_ptr<const std::function<void(const QString&)>> answer;
+        QString tag;
+    };
+    QHash<uint32_t, Asking> FAnswers;
+    QList<uint32_t> FAnswersOrder;
+    void rememberAnswer(uint32_t id, const Balloon& balloon);
 };
 
 } // namespace platform

@@ -12,10 +12,32 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class QMenu;
 
 namespace platform {
+
+class SleepWatcher;
+
+// A button an alert window or a notification offers beside Close: the key
+// its answer carries, and its label.
+struct AlertButton {
+    QString key;
+    QString label;
+    bool operator==(const AlertButton&) const = default;
+};
+
+// What an alert window offers beyond Close, and who hears the answer.
+struct AlertChoices {
+    // Alert windows of one tag can be closed together (closeAlerts).
+    QString tag;
+    QList<AlertButton> buttons;
+    // Called once per window: with the key of the button chosen (the window
+    // closes), or with an empty key when the user closed the window. Not
+    // called for a window closeAlerts closes or the program's end destroys.
+    std::function<void(const QString& key)> answered;
+};
 
 // The icon shown in a balloon.
 enum TBalloonFlags : int { bfNone = 0, bfInfo = 1, bfWarning = 2, bfError = 3 };
@@ -32,11 +54,22 @@ public:
     QString BalloonHint;
     TBalloonFlags BalloonFlags = bfNone;
     int32_t BalloonTimeout = 3000;
+    // Buttons the notification offers where the notification service can
+    // show them (a balloon Kestrine draws has none), and who hears the
+    // one chosen. Empty for a passing word.
+    QList<AlertButton> BalloonActions;
+    std::function<void(const QString& key)> BalloonAnswer;
+    // Who asks (the alarm, the countdown), so its notifications can be
+    // taken off the screen together (closeBalloons).
+    QString BalloonTag;
 
     // Shows the balloon: through the desktop's notification service where
     // there is one, else beside an XEmbed tray icon. A balloon that comes
     // while the last one still shows takes its place.
     virtual void ShowBalloonHint() = 0;
+    // Takes the notifications of this tag that still show off the screen:
+    // a question answered elsewhere is not left asking.
+    virtual void closeBalloons(const QString& tag) { Q_UNUSED(tag); }
     // True where a balloon is a window of Kestrine's own (drawn beside an
     // XEmbed tray icon because no notification service is there), false
     // where the desktop's notification service shows it.
@@ -78,6 +111,18 @@ public:
     virtual void openWithShell(const QString& target) = 0;
     // Shows a modeless alert window above all others.
     virtual void showAlert(const QString& title, const QString& message) = 0;
+    // The same with buttons beside Close. A desktop whose alert windows have
+    // no buttons shows the plain alert.
+    virtual void showAlert(const QString& title, const QString& message,
+                           const AlertChoices& choices) {
+        Q_UNUSED(choices);
+        showAlert(title, message);
+    }
+    // Closes every open alert window of this tag, as its Close would, but
+    // without an answer.
+    virtual void closeAlerts(const QString& tag) { Q_UNUSED(tag); }
+    // Tells when the machine goes to sleep and wakes up; null where nothing can.
+    virtual SleepWatcher* sleepWatcher() { return nullptr; }
     // True for an existing file that is not a folder.
     virtual bool fileExists(const QString& path) const = 0;
     // The primary screen's size in device pixels (what the screen shows).

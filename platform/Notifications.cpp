@@ -187,9 +187,12 @@ QString NotificationClient::bodyFor(const QString& text, const QStringList& serv
 
 QList<QVariant> NotificationClient::notifyArguments(const Notification& n,
                                                     const QStringList& serverCapabilities) {
+    // Buttons only for a server that says it shows them: the others would
+    // show the keys as text, or nothing.
     QStringList actions;
-    for (const NotificationAction& a : n.actions)
-        actions << a.key << a.label;
+    if (serverCapabilities.contains(QStringLiteral("actions")))
+        for (const NotificationAction& a : n.actions)
+            actions << a.key << a.label;
     QVariantMap hints;
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(uchar(n.urgency)));
     // The desktop finds Kestrine's name and icon through its desktop entry.

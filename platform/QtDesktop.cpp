@@ -2,6 +2,7 @@
 
 #include "platform/DataFiles.h"
 #include "platform/QtTrayIcon.h"
+#include "platform/SleepWatcher.h"
 #include "platform/Spawn.h"
 #include "settings/ShellFolders.h"
 
@@ -24,6 +25,12 @@ QtDesktop::QtDesktop()
 }
 
 QtDesktop::~QtDesktop() = default;
+
+SleepWatcher* QtDesktop::sleepWatcher() {
+    if (!FSleep)
+        FSleep = std::make_unique<LogindSleepWatcher>();
+    return FSleep.get();
+}
 
 QDateTime QtDesktop::now() const {
     return QDateTime::currentDateTime();

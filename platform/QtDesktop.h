@@ -12,6 +12,7 @@ class QSoundEffect;
 namespace platform {
 
 class QtTrayIcon;
+class LogindSleepWatcher;
 
 class QtDesktop : public Desktop {
 public:
@@ -29,6 +30,8 @@ public:
     qreal screenScale() const override;
     QString shellFolder(const QString& name) const override;
     QString defaultSoundPath() const override;
+    // logind's word on sleep, listened to from the first call on.
+    SleepWatcher* sleepWatcher() override;
 
     // How a launch target is opened: a value with a URL scheme as that URL,
     // anything else as a local path made absolute.
@@ -37,6 +40,7 @@ public:
 private:
     std::unique_ptr<QtTrayIcon> FTray;
     std::unique_ptr<QSoundEffect> FSound;
+    std::unique_ptr<LogindSleepWatcher> FSleep;
 };
 
 } // namespace platform

@@ -275,8 +275,16 @@ void QtTrayIcon::makeTrayIcon(TrayKind kind) {
 
 void QtTrayIcon::ShowBalloonHint() {
     // A balloon shows a few lines: no more of the texts than that.
-    FBalloons->post(
-        Balloon{shownText(BalloonTitle), shownText(BalloonHint), BalloonFlags, BalloonTimeout});
+    Balloon balloon{shownText(BalloonTitle), shownText(BalloonHint), BalloonFlags, BalloonTimeout};
+    balloon.actions = BalloonActions;
+    balloon.tag = BalloonTag;
+    if (BalloonAnswer)
+        balloon.answer = std::make_shared<const std::function<void(const QString&)>>(BalloonAnswer);
+    FBalloons->post(balloon);
+}
+
+void QtTrayIcon::closeBalloons(const QString& tag) {
+    FBalloons->withdraw(tag);
 }
 
 bool QtTrayIcon::drawBalloon(const Balloon& balloon) {

@@ -92,6 +92,7 @@ public:
     ~QtTrayIcon() override;
 
     void ShowBalloonHint() override;
+    void closeBalloons(const QString& tag) override;
     // Kestrine draws the balloon itself only where no notification service
     // is there and the tray is an XEmbed one.
     bool balloonsAreWindows() const override;

@@ -118,6 +118,18 @@ void TfrmMain::actApplicationSettingsExecute(QObject* /*Sender*/) {
     const auto settings = dialogSettings(ui, FDesktop.defaultSoundPath(), FChimeNotifier);
     for (const TDialogSetting& s : settings)
         load(ini, s);
+    // The alarm's snooze, days and sleep: a value out of range shows the
+    // dialog's default. Where the file has no sleep grace the dialog
+    // proposes an hour.
+    using namespace cfg;
+    TAlarmScheduleRows& rows = *dlg->alarmRows;
+    rows.seSnoozeMinutes->setValue(
+        ReadBoundedInteger(ini, sAlarm, kSnoozeMinutes, dialog::AlarmSnoozeMinutes,
+                           alarm::SnoozeMinutesLow, alarm::SnoozeMinutesHigh));
+    rows.setDays(ReadAlarmDays(ini));
+    rows.seSleepGraceMinutes->setValue(
+        ReadBoundedInteger(ini, sAlarm, kSleepGraceMinutes, dialog::AlarmSleepGraceMinutes,
+                           alarm::SleepGraceMinutesLow, alarm::SleepGraceMinutesHigh));
 
     if (runModal(*dlg) == QDialog::Accepted) {
         for (const TDialogSetting& s : settings) {
@@ -125,9 +137,12 @@ void TfrmMain::actApplicationSettingsExecute(QObject* /*Sender*/) {
             if (s.control == ui.chkChimeNotifier)
                 FChimeNotifier = ui.chkChimeNotifier->isChecked();
         }
+        ini.WriteInteger(sAlarm, kSnoozeMinutes, rows.seSnoozeMinutes->value());
+        ini.WriteString(sAlarm, kDays, WeekDaysText(rows.days()));
+        ini.WriteInteger(sAlarm, kSleepGraceMinutes, rows.seSleepGraceMinutes->value());
         takeScheduleSettings(ini, {ui.chkAlarm->isChecked(), ui.chkChime->isChecked(),
                                    ui.seAlarmHour->value(), ui.seAlarmMinute->value(),
-                                   ui.chkNotifiers->isChecked()});
+                                   ui.chkNotifiers->isChecked(), rows.days()});
     }
     dlg.reset();
     UpdateTimerDisplay();
@@ -144,6 +159,16 @@ void TfrmMain::takeScheduleSettings(TBigIniFile& ini, const TScheduleSettings& t
     if (FAlarmEnabled != taken.alarmEnabled || FAlarmHour != taken.alarmHour ||
         FAlarmMinute != taken.alarmMinute)
         FAlarmLastDate = QDate();
+    // An alarm switched off does not come back from a snooze, and there is
+    // nothing left to snooze.
+    if (!taken.alarmEnabled) {
+        FAlarmSnoozable = false;
+        if (FSnoozeDue.isValid()) {
+            FSnoozeDue = QDateTime();
+            showSnoozeState();
+        }
+    }
+    FAlarmDays = taken.alarmDays;
     FAlarmEnabled = taken.alarmEnabled;
     FChimeEnabled = taken.chimeEnabled;
     FAlarmHour = taken.alarmHour;
@@ -158,8 +183,8 @@ void TfrmMain::takeScheduleSettings(TBigIniFile& ini, const TScheduleSettings& t
 void TfrmMain::storeScheduleSetting(TScheduleSetting setting, int32_t value) {
     using namespace cfg;
     TBigIniFile ini(Options.ConfigFile);
-    TScheduleSettings taken{FAlarmEnabled, FChimeEnabled, FAlarmHour, FAlarmMinute,
-                            FNotifiersEnabled};
+    TScheduleSettings taken{FAlarmEnabled, FChimeEnabled,     FAlarmHour,
+                            FAlarmMinute,  FNotifiersEnabled, FAlarmDays};
     // Each written by the same writer as the dialog's control writes it.
     switch (setting) {
     case TScheduleSetting::ChimeEnabled:

@@ -36,6 +36,8 @@ TfrmDLGSettings::TfrmDLGSettings(QWidget* AOwner, platform::Desktop& desktop)
                   ":/resources/icons/settings-alarm.svg"}),
       FDesktop(desktop), FDefaultSoundPath(desktop.defaultSoundPath()) {
     ui->setupUi(this);
+    alarmRows = std::make_unique<TAlarmScheduleRows>(ui->pgAlarm, ui->pgAlarmLayout,
+                                                     ui->pgAlarmLayout->indexOf(ui->Panel13));
     // A dialog border whose only title-bar button is the close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

@@ -5,6 +5,7 @@
 // controls, runs it modally and reads them back (SettingsCycle.cpp).
 
 #include "app/Components.h"
+#include "settings/AlarmScheduleRows.h"
 #include "settings/FieldHints.h"
 
 #include <QDialog>
@@ -48,6 +49,8 @@ public:
     void SpeedButton9Click(QObject* Sender);
 
     std::unique_ptr<Ui::TfrmDLGSettings> ui;
+    // The Alarm page's snooze, days and sleep rows.
+    std::unique_ptr<TAlarmScheduleRows> alarmRows;
     // The tree's pictures, 32 pixels square.
     TImageList ilTree;
 

@@ -6,7 +6,10 @@
 #include "settings/ShellFolders.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+class TBigIniFile;
 
 // The settings folder, "…/Velmor/", built from a shell folder as given.
 std::string SettingsFolderIn(const std::string& shellFolder);
@@ -44,6 +47,9 @@ inline constexpr const char* kNotifiers = "Notifiers";
 inline constexpr const char* kNetTime = "NetTime";
 inline constexpr const char* kNetTimeHost = "NetTimeHost";
 inline constexpr const char* kLastDay = "LastDay";
+inline constexpr const char* kSnoozeMinutes = "SnoozeMinutes";
+inline constexpr const char* kDays = "Days";
+inline constexpr const char* kSleepGraceMinutes = "SleepGraceMinutes";
 
 // Defaults of the start-up reads.
 namespace startup {
@@ -86,6 +92,16 @@ inline constexpr const char* TitleGate = "";
 inline constexpr const char* TitleText = "Alarm!";
 inline constexpr const char* MessageGate = "";
 inline constexpr const char* MessageText = "Alarm!";
+// Snoozing: the alarm comes again this many minutes later.
+inline constexpr int32_t SnoozeMinutes = 5;
+inline constexpr int32_t SnoozeMinutesLow = 1;
+inline constexpr int32_t SnoozeMinutesHigh = 60;
+// An alarm whose minute fell while the machine slept rings on waking when
+// it was due at most this many minutes before. The scheduler's default is
+// 0: a file without the key never makes an alarm up.
+inline constexpr int32_t SleepGraceMinutes = 0;
+inline constexpr int32_t SleepGraceMinutesLow = 0;
+inline constexpr int32_t SleepGraceMinutesHigh = 1440;
 } // namespace alarm
 
 // Defaults the settings dialog shows for keys the file does not hold. The
@@ -108,6 +124,36 @@ inline constexpr bool Notifiers = true;
 inline constexpr bool NetTime = false;
 inline constexpr const char* NetTimeHost = "";
 inline constexpr int32_t LastDayAfterOk = -1;
+inline constexpr int32_t AlarmSnoozeMinutes = alarm::SnoozeMinutes;
+// Proposed where the file has no value: confirming the dialog makes up an
+// alarm missed in a sleep of up to an hour.
+inline constexpr int32_t AlarmSleepGraceMinutes = 60;
 } // namespace dialog
+
+// The days of the week an alarm rings on, one bit each: bit 0 Monday to
+// bit 6 Sunday (Qt::DayOfWeek - 1). Stored as the English short names in
+// that order, separated by commas ("Mon,Tue,Wed,Thu,Fri"), whatever the
+// user's language; an empty value means no day.
+using TWeekDays = uint8_t;
+inline constexpr TWeekDays kEveryDay = 0x7f;
+inline constexpr TWeekDays kNoDay = 0;
+// The stored text of a set of days.
+std::string WeekDaysText(TWeekDays days);
+// The days a stored text names; nothing when it is no such list (an
+// unknown name, a day twice). Names are taken in any case, with spaces
+// around them.
+std::optional<TWeekDays> ParseWeekDays(const std::string& text);
+// Whether day (1 Monday to 7 Sunday) is one of days.
+inline bool HasWeekDay(TWeekDays days, int day) {
+    return day >= 1 && day <= 7 && (days >> (day - 1) & 1) != 0;
+}
+
+// Reads an integer that must lie in [low, high]: a missing key, a value
+// that is no integer or one out of range gives def. The file is not
+// changed.
+int32_t ReadBoundedInteger(TBigIniFile& ini, const char* section, const char* key, int32_t def,
+                           int32_t low, int32_t high);
+// Alarm/Days: missing or unreadable gives every day.
+TWeekDays ReadAlarmDays(TBigIniFile& ini);
 
 } // namespace cfg

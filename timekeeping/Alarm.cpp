@@ -1,6 +1,8 @@
-// The daily alarm: at second 0 of its hour and minute, every day, the alarm
-// sound, the alert window, a balloon and the alarm file, each as the settings
-// ask.
+// The daily alarm: at second 0 of its hour and minute, on the days of the
+// week it is set for, the alarm sound, the alert window, a balloon and the
+// alarm file, each as the settings ask. Snoozed, it comes again some
+// minutes later by the wall clock; missed while the machine slept, it rings
+// on waking if it is not too late.
 
 #include "app/IniText.h"
 #include "app/uMain.h"
@@ -8,7 +10,42 @@
 #include "settings/uSettingsFile.h"
 #include "timekeeping/TimerOffWhileWorking.h"
 
+#include <QLocale>
+#include <QPointer>
+
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+// The alarm's alert windows, closed together when it is snoozed.
+const QString kAlarmTag = QStringLiteral("alarm");
+const QString kSnoozeKey = QStringLiteral("snooze");
+const QString kCloseKey = QStringLiteral("close");
+
+QString shortTime(const QDateTime& t) {
+    return QLocale().toString(t.time(), QLocale::ShortFormat);
+}
+
+} // namespace
+
+bool TfrmMain::alarmRingsOn(const QDate& day) const {
+    // On the days it is set for, and once a day: a clock set back a few
+    // seconds after it rang, or the hour an autumn clock change repeats,
+    // does not ring it again.
+    return cfg::HasWeekDay(FAlarmDays, day.dayOfWeek()) && FAlarmLastDate != day;
+}
+
 void TfrmMain::tmrAlarmTimer(QObject* /*Sender*/) {
+    // A snoozed alarm comes at the wall-clock time it named: after a sleep
+    // or a clock set forward at the first tick past it.
+    if (FSnoozeDue.isValid() && FDesktop.now() >= FSnoozeDue) {
+        const TTimerOffWhileWorking off(*tmrAlarm);
+        FSnoozeDue = QDateTime();
+        showSnoozeState();
+        ringAlarm(TAlarmRing::Snoozed);
+    }
+
     // Each value from a reading of its own: a tick can straddle a second.
     // The day is the one of the hour's reading.
     const QDateTime hourReading = FDesktop.now();
@@ -16,12 +53,9 @@ void TfrmMain::tmrAlarmTimer(QObject* /*Sender*/) {
     const int minute = FDesktop.now().time().minute();
     // Fires once in its minute: a second tick in the same second finds the
     // marker set and clears it. An hour or minute out of range never matches.
-    // And once a day: a clock set back a few seconds after it rang, or the
-    // hour an autumn clock change repeats, does not ring it again.
     if (!FAlarmEnabled || hour != FAlarmHour || minute != FAlarmMinute ||
         FDesktop.now().time().second() != 0 ||
-        FAlarmFiredSecond == FDesktop.now().time().second() ||
-        FAlarmLastDate == hourReading.date()) {
+        FAlarmFiredSecond == FDesktop.now().time().second() || !alarmRingsOn(hourReading.date())) {
         FAlarmFiredSecond = -1;
         return;
     }
@@ -29,7 +63,28 @@ void TfrmMain::tmrAlarmTimer(QObject* /*Sender*/) {
     const TTimerOffWhileWorking off(*tmrAlarm);
     FAlarmFiredSecond = FDesktop.now().time().second();
     FAlarmLastDate = hourReading.date();
+    ringAlarm(TAlarmRing::OnTime);
+}
+
+void TfrmMain::ringAlarm(TAlarmRing ring, const QDateTime& due) {
+    FAlarmSnoozable = true;
     emit alarmRang();
+
+    // The title says a snoozed alarm is one; the message says when a late
+    // one was due.
+    const auto titled = [ring](const QString& title) {
+        return ring == TAlarmRing::Snoozed ? tr("%1 (snoozed)").arg(title) : title;
+    };
+    const auto told = [ring, &due](const QString& message) {
+        return ring == TAlarmRing::Late
+                   ? message + QLatin1Char('\n') + tr("Due at %1").arg(shortTime(due))
+                   : message;
+    };
+    const QPointer<TfrmMain> self(this);
+    const auto answer = [self](const QString& key) {
+        if (self)
+            self->guarded([&] { self->alarmAnswered(key); });
+    };
 
     // Read afresh at every alarm. An empty title means no window, an empty
     // message no balloon; where they fill them, a missing key reads "Alarm!".
@@ -38,10 +93,118 @@ void TfrmMain::tmrAlarmTimer(QObject* /*Sender*/) {
     PlaySoundSetting(ini, sAlarm, alarm::Sound);
     const QString title = ReadText(ini, sAlarm, kTitle, alarm::TitleGate);
     if (!title.isEmpty())
-        openAlert(title, ReadShownText(ini, sAlarm, kMessage, alarm::MessageText));
+        openAlert(titled(title), told(ReadShownText(ini, sAlarm, kMessage, alarm::MessageText)),
+                  {kAlarmTag, {{kSnoozeKey, tr("S&nooze")}}, answer});
     if (!ReadText(ini, sAlarm, kMessage, alarm::MessageGate).isEmpty())
-        NotifyWarning(ReadShownText(ini, sAlarm, kTitle, alarm::TitleText),
-                      ReadShownText(ini, sAlarm, kMessage, alarm::MessageText));
-    // Any value is handed to the desktop: a file, missing or not, or a web address.
-    LaunchSetting(ini, sAlarm, alarm::Launch, TLaunchWhen::Always);
+        NotifyWarning(titled(ReadShownText(ini, sAlarm, kTitle, alarm::TitleText)),
+                      told(ReadShownText(ini, sAlarm, kMessage, alarm::MessageText)),
+                      {kAlarmTag, {{kSnoozeKey, tr("Snooze")}, {kCloseKey, tr("Close")}}, answer});
+    // Any value is handed to the desktop: a file, missing or not, or a web
+    // address. A snoozed alarm has opened it already.
+    if (ring != TAlarmRing::Snoozed)
+        LaunchSetting(ini, sAlarm, alarm::Launch, TLaunchWhen::Always);
+}
+
+void TfrmMain::alarmAnswered(const QString& key) {
+    if (key == kSnoozeKey) {
+        snoozeAlarm();
+    } else if (key == kCloseKey) {
+        // Close on the notification closes the alarm's windows too.
+        FDesktop.closeAlerts(kAlarmTag);
+        dismissAlarm();
+    } else if (key.isEmpty()) {
+        dismissAlarm();
+    }
+}
+
+void TfrmMain::dismissAlarm() {
+    FAlarmSnoozable = false;
+    // Its notification no longer asks.
+    sysTray.closeBalloons(kAlarmTag);
+}
+
+bool TfrmMain::snoozeAlarm() {
+    if (!FAlarmSnoozable)
+        return false;
+    using namespace cfg;
+    int32_t minutes = alarm::SnoozeMinutes;
+    {
+        TBigIniFile ini(Options.ConfigFile);
+        minutes = ReadBoundedInteger(ini, sAlarm, kSnoozeMinutes, alarm::SnoozeMinutes,
+                                     alarm::SnoozeMinutesLow, alarm::SnoozeMinutesHigh);
+    }
+    // The alarm's windows close as their Close closes them, and what stops
+    // with them stops now.
+    FDesktop.closeAlerts(kAlarmTag);
+    sysTray.closeBalloons(kAlarmTag);
+    // To the second it was snoozed.
+    FSnoozeDue = FDesktop.now().addSecs(qint64(minutes) * 60);
+    showSnoozeState();
+    return true;
+}
+
+void TfrmMain::setTrayHint(const QString& base) {
+    FTrayHint = base;
+    sysTray.setHint(FSnoozeDue.isValid()
+                        ? base + QLatin1Char('\n') +
+                              tr("Alarm snoozed until %1").arg(shortTime(FSnoozeDue))
+                        : base);
+}
+
+void TfrmMain::showSnoozeState() {
+    setTrayHint(FTrayHint);
+    // Exit forgets a snoozed alarm: the menu says so before.
+    const QString exitTip =
+        FSnoozeDue.isValid()
+            ? tr("Exit: the alarm snoozed until %1 will not come").arg(shortTime(FSnoozeDue))
+            : QString();
+    actApplicationExit->setToolTip(exitTip.isEmpty() ? actApplicationExit->text() : exitTip);
+    actApplicationExit->setStatusTip(exitTip);
+}
+
+QDateTime TfrmMain::latestAlarmDue(const QDateTime& from, const QDateTime& to) const {
+    const QTime at(FAlarmHour, FAlarmMinute);
+    if (!at.isValid() || !from.isValid() || !to.isValid() || to <= from)
+        return {};
+    // Back from the day of waking: within a week every day it rings comes.
+    for (QDate day = to.date(); day >= from.date() && day > to.date().addDays(-8);
+         day = day.addDays(-1)) {
+        // In the zone the clock reads in.
+        QDateTime due = to;
+        due.setDate(day);
+        due.setTime(at);
+        if (due > from && due <= to && alarmRingsOn(day))
+            return due;
+    }
+    return {};
+}
+
+void TfrmMain::machineSleeps() {
+    // A second word before the wake-up (a suspend that failed and was
+    // tried again) does not move the start of the sleep.
+    if (!FSleptAt.isValid())
+        FSleptAt = FDesktop.now();
+}
+
+void TfrmMain::machineWoke() {
+    const QDateTime slept = std::exchange(FSleptAt, QDateTime());
+    if (!slept.isValid() || !FAlarmEnabled)
+        return;
+    const QDateTime woke = FDesktop.now();
+    using namespace cfg;
+    int32_t grace = alarm::SleepGraceMinutes;
+    {
+        TBigIniFile ini(Options.ConfigFile);
+        grace = ReadBoundedInteger(ini, sAlarm, kSleepGraceMinutes, alarm::SleepGraceMinutes,
+                                   alarm::SleepGraceMinutesLow, alarm::SleepGraceMinutesHigh);
+    }
+    if (grace <= 0)
+        return;
+    // A sleep across several of its minutes rings once: for the latest.
+    const QDateTime due = latestAlarmDue(slept, woke);
+    if (!due.isValid() || due.secsTo(woke) > qint64(grace) * 60)
+        return;
+    const TTimerOffWhileWorking off(*tmrAlarm);
+    FAlarmLastDate = due.date();
+    ringAlarm(TAlarmRing::Late, due);
 }

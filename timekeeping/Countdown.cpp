@@ -8,6 +8,7 @@
 #include "timekeeping/uTimeText.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -50,9 +51,9 @@ void TfrmMain::tmrMainTimer(QObject* /*Sender*/) {
     // The timer window shows T, taken before the decrement (countdownChanged).
     FTimerText = T;
     FTimerRemaining = minusOneSecond(FTimerRemaining);
-    sysTray.setHint((FTimerRemaining > 0 ? tr("%1 - Remaining.").arg(T) : tr("Alarm due now!")) +
-                    QLatin1Char('\n') + tr("R.Click for menu") + QLatin1Char('\n') +
-                    tr("L.Click to set timer"));
+    setTrayHint((FTimerRemaining > 0 ? tr("%1 - Remaining.").arg(T) : tr("Alarm due now!")) +
+                QLatin1Char('\n') + tr("R.Click for menu") + QLatin1Char('\n') +
+                tr("L.Click to set timer"));
     emit countdownChanged();
     QCoreApplication::processEvents();
 
@@ -97,13 +98,32 @@ void TfrmMain::tmrMainTimer(QObject* /*Sender*/) {
     TBigIniFile ini(Options.ConfigFile);
     const QString title = ReadShownText(ini, sTimer, kTitle, expiry::Title);
     const QString message = ReadShownText(ini, sTimer, kMessage, expiry::Message);
+    // The alert and the notification can stop the countdown from where the
+    // user sees it go off.
+    const QPointer<TfrmMain> self(this);
+    const auto answer = [self](const QString& key) {
+        if (self)
+            self->guarded([&] { self->countdownAnswered(key); });
+    };
     if (ini.ReadBool(sTimer, kShowNotifier, expiry::ShowNotifier))
-        NotifyWarning(title, message);
+        NotifyWarning(
+            title, message,
+            {QStringLiteral("countdown"),
+             {{QStringLiteral("stop"), tr("Stop timer")}, {QStringLiteral("close"), tr("Close")}},
+             answer});
     PlaySoundSetting(ini, sTimer, expiry::Sound);
     // Only a file that exists: never a web address.
     LaunchSetting(ini, sTimer, expiry::Launch, TLaunchWhen::FileExists);
     if (ini.ReadBool(sTimer, kShowMessage, expiry::ShowMessage))
-        openAlert(title, message);
+        openAlert(
+            title, message,
+            {QStringLiteral("countdown"), {{QStringLiteral("stop"), tr("Stop &timer")}}, answer});
+}
+
+void TfrmMain::countdownAnswered(const QString& key) {
+    // Stop as the menu's Stop does; a countdown stopped already stays so.
+    if (key == QLatin1String("stop") && countdownRunning())
+        actTimerStopExecute(this);
 }
 
 void TfrmMain::actTimerStartExecute(QObject* /*Sender*/) {

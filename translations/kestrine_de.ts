@@ -308,6 +308,12 @@ den Kestrine nicht geschrieben hat, oder eine Verknüpfung an seiner Stelle</tra
         <source>--force goes with --autostart</source>
         <translation>--force gehört zu --autostart</translation>
     </message>
+    <message>
+        <source>snooze the alarm that rang last, as its Snooze
+button does</source>
+        <translation>den zuletzt geläuteten Wecker schlummern lassen, wie
+sein Knopf „Schlummern“</translation>
+    </message>
 </context>
 <context>
     <name>GraphicalSession</name>
@@ -430,6 +436,14 @@ den Kestrine nicht geschrieben hat, oder eine Verknüpfung an seiner Stelle</tra
         <source>%1 was not changed: %2</source>
         <translation>%1 wurde nicht geändert: %2</translation>
     </message>
+    <message>
+        <source>no alarm to snooze: none has rung, or it was closed</source>
+        <translation>kein Wecker zum Schlummern: keiner hat geläutet, oder er wurde geschlossen</translation>
+    </message>
+    <message>
+        <source>the alarm could not be snoozed (see Kestrine&apos;s error report)</source>
+        <translation>der Wecker konnte nicht schlummern (siehe Kestrines Fehlermeldung)</translation>
+    </message>
 </context>
 <context>
     <name>SessionBus</name>
@@ -522,6 +536,41 @@ den Kestrine nicht geschrieben hat, oder eine Verknüpfung an seiner Stelle</tra
     <message>
         <source>cannot take the instance lock %1: it holds no lock that can be read, and it cannot be removed</source>
         <translation>die Instanzsperre %1 kann nicht übernommen werden: Die Datei enthält keine lesbare Sperre und lässt sich nicht entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>TAlarmScheduleRows</name>
+    <message>
+        <source> min</source>
+        <translation> Min.</translation>
+    </message>
+    <message>
+        <source>Snooze brings the alarm back this many minutes later</source>
+        <translation>Schlummern bringt den Wecker so viele Minuten später wieder</translation>
+    </message>
+    <message>
+        <source>Snooze : </source>
+        <translation>Schlummern: </translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Days : </source>
+        <translation>Tage: </translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>An alarm missed while the computer slept rings on waking when it is at most this late</source>
+        <translation>Ein Wecker, den der Rechner verschlafen hat, läutet beim Aufwachen, wenn er höchstens so lange überfällig ist</translation>
+    </message>
+    <message>
+        <source>After Sleep : </source>
+        <translation>Nach Ruhezustand: </translation>
     </message>
 </context>
 <context>
@@ -1075,6 +1124,46 @@ Sagen Sie uns Ihre Meinung oder melden Sie ein Problem über die oben verlinkte 
     <message>
         <source>There is no system tray here, so Kestrine shows its timer window: right-click it for the menu. %1</source>
         <translation>Hier gibt es keinen Systemabschnitt der Kontrollleiste, daher zeigt Kestrine sein Timer-Fenster: Ein Rechtsklick darauf öffnet das Menü. %1</translation>
+    </message>
+    <message>
+        <source>Kestrine ends: the alarm snoozed until %1 will not come</source>
+        <translation>Kestrine endet: der bis %1 schlummernde Wecker kommt nicht mehr</translation>
+    </message>
+    <message>
+        <source>%1 (snoozed)</source>
+        <translation>%1 (geschlummert)</translation>
+    </message>
+    <message>
+        <source>Due at %1</source>
+        <translation>Fällig um %1</translation>
+    </message>
+    <message>
+        <source>S&amp;nooze</source>
+        <translation>Sch&amp;lummern</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Schlummern</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Alarm snoozed until %1</source>
+        <translation>Wecker schlummert bis %1</translation>
+    </message>
+    <message>
+        <source>Exit: the alarm snoozed until %1 will not come</source>
+        <translation>Beenden: der bis %1 schlummernde Wecker kommt nicht mehr</translation>
+    </message>
+    <message>
+        <source>Stop timer</source>
+        <translation>Timer anhalten</translation>
+    </message>
+    <message>
+        <source>Stop &amp;timer</source>
+        <translation>Timer an&amp;halten</translation>
     </message>
 </context>
 <context>

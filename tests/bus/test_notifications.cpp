@@ -286,6 +286,59 @@ TEST_F(NotificationsTest, ActionsAndClosingOfOurNotificationsComeBack) {
               (QStringList{QString("action %1 snooze").arg(id), QString("closed %1 3").arg(id)}));
 }
 
+// A balloon that asks something (the alarm's Snooze and Close) offers its
+// buttons where the server shows actions; the key chosen reaches whoever
+// asked, and a passing word that comes next goes beside it, not in its
+// place. A server without actions gets no buttons.
+TEST_F(NotificationsTest, ABalloonsButtonsAndTheAnswer) {
+    for (const bool serverActions : {true, false}) {
+        SCOPED_TRACE(serverActions ? "server with actions" : "server without");
+        auto s = std::make_unique<FakeServer>();
+        if (!serverActions)
+            s->capabilities = {"body"};
+        startServer(std::move(s));
+        ASSERT_TRUE(runUntil([this] { return client.available(); }));
+        QStringList heard;
+        Balloon asking{"Up", "Go", platform::bfWarning, 2000};
+        asking.actions = {{"snooze", "Snooze"}, {"close", "Close"}};
+        asking.tag = "alarm";
+        asking.answer = std::make_shared<const std::function<void(const QString&)>>(
+            [&heard](const QString& key) { heard << key; });
+        post.post(asking);
+        ASSERT_TRUE(runUntil([this] { return receivedCount(1); }));
+        const uint id = server->lastId;
+        if (serverActions)
+            EXPECT_EQ(server->received[0].actions,
+                      (QStringList{"snooze", "Snooze", "close", "Close"}));
+        else
+            EXPECT_TRUE(server->received[0].actions.isEmpty());
+
+        later(300);
+        balloon("Kestrine", "Timer Started!", platform::bfInfo, 1500);
+        ASSERT_TRUE(runUntil([this] { return receivedCount(2); }));
+        EXPECT_EQ(server->received[1].replaces, 0u) << "the question stays on the screen";
+
+        emit server->ActionInvoked(id, "snooze");
+        ASSERT_TRUE(runUntil([&heard] { return !heard.isEmpty(); }));
+        EXPECT_EQ(heard, QStringList{"snooze"});
+
+        // Answered elsewhere, the question is taken off the screen: only
+        // the notifications of its tag.
+        QList<uint32_t> closed;
+        const auto watch = QObject::connect(&client, &NotificationClient::closed,
+                                            [&closed](uint32_t i, uint32_t) { closed << i; });
+        post.withdraw("countdown");
+        post.withdraw("alarm");
+        ASSERT_TRUE(runUntil([&closed] { return !closed.isEmpty(); }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(closed, QList<uint32_t>{id});
+        QObject::disconnect(watch);
+        later(5000);
+        stopServer();
+        ASSERT_TRUE(runUntil([this] { return !client.available(); }));
+    }
+}
+
 TEST_F(NotificationsTest, DoNotDisturbIsReadWhereTheServerSaysIt) {
     startServer();
     ASSERT_TRUE(client.available());

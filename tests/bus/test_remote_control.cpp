@@ -324,6 +324,29 @@ TEST_F(RemoteControlTest, QuitWhoseSaveFailsSaysSo) {
     EXPECT_EQ(desk.entries("error").size(), 1);
 }
 
+// Snooze() and --snooze snooze the alarm that rang last; with none to
+// snooze they are refused as unavailable.
+TEST_F(RemoteControlTest, SnoozeSnoozesTheAlarmThatRang) {
+    serve();
+    const QDBusMessage none = callRaw("Snooze");
+    EXPECT_EQ(none.errorName(), remote::kErrorUnavailable);
+    const Outcome refused = run("--snooze");
+    EXPECT_EQ(refused.status, cli::Failed);
+    EXPECT_TRUE(refused.err.contains("no alarm to snooze")) << refused.err.toStdString();
+    EXPECT_FALSE(form->snoozedUntil().isValid());
+
+    desk.clock.setTime(QTime(11, 0, 0));
+    form->FAlarmEnabled = true;
+    form->FAlarmHour = 11;
+    form->FAlarmMinute = 0;
+    form->tmrAlarmTimer(form->tmrAlarm);
+    const Outcome r = run("--snooze");
+    EXPECT_EQ(r.status, cli::Done) << r.err.toStdString();
+    EXPECT_EQ(form->snoozedUntil(), desk.clock.current().addSecs(300));
+    const QDBusMessage again = callRaw("Snooze");
+    EXPECT_EQ(again.type(), QDBusMessage::ReplyMessage) << again.errorMessage().toStdString();
+}
+
 TEST_F(RemoteControlTest, RefusedCommandsChangeNothing) {
     serve();
     // An action that cannot be used now is not run, and the caller hears why.

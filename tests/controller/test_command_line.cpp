@@ -43,6 +43,7 @@ TEST(CommandLine, ReadsEachCommandAndItsValue) {
         {"--status", Command::Status, 0, false, false},
         {"--json --status", Command::Status, 0, true, false},
         {"--quit", Command::Quit, 0, false, false},
+        {"--snooze", Command::Snooze, 0, false, false},
         {"--autostart on", Command::Autostart, 0, false, true},
         {"--autostart off", Command::Autostart, 0, false, false},
         {"--autostart on --force", Command::Autostart, 0, false, true},
@@ -221,8 +222,8 @@ TEST(CommandLine, HelpNamesEveryCommand) {
     const QString help = cli::usage();
     for (const char* option :
          {"--start", "--stop", "--reset", "--set PERIOD", "--toggle-timer", "--toggle-clock",
-          "--settings", "--about", "--status", "--json", "--quit", "--autostart on|off", "--force", "--help",
-          "--version", "1h30m", "/org/velmor/Kestrine"})
+          "--settings", "--about", "--status", "--json", "--quit", "--autostart on|off", "--force",
+          "--help", "--version", "1h30m", "/org/velmor/Kestrine"})
         EXPECT_TRUE(help.contains(option)) << option;
     EXPECT_EQ(cli::usageHint(), "Try 'kestrine --help'.\n");
 }
@@ -266,6 +267,13 @@ TEST(CommandLine, WithoutAReachableKestrine) {
          "{\"state\":\"not running\"}\n",
          ""},
         {"--quit",
+         {InstanceCheck::First, {}},
+         false,
+         cli::NotRunning,
+         "",
+         "kestrine: Kestrine is not running\n"},
+        // A Kestrine started now would have no alarm to snooze.
+        {"--snooze",
          {InstanceCheck::First, {}},
          false,
          cli::NotRunning,

@@ -5,6 +5,10 @@
 //                           always there, so Qt shows tray icons over D-Bus;
 //   --notifications=markup  an org.freedesktop.Notifications server that
 //   --notifications=plain   announces "body-markup", or does not;
+//   --answer=KEY            with --notifications: the user chooses the button
+//                           KEY of the first notification that offers it, a
+//                           second after it came (ActionInvoked, then the
+//                           notification closes);
 //   --menu=SERVICE          prints the top-level entries of the tray menu that
 //                           SERVICE exports (com.canonical.dbusmenu) and exits;
 //   --menu-click=SERVICE --id=N [--as=bare|gtk|gnome|plasma]
@@ -22,7 +26,8 @@
 //   register-host   <service argument>
 //   capabilities
 //   notify   <app>   <summary>   <body>   <icon>   <timeout>   <replaces id>   <id>
-//            <desktop-entry hint>
+//            <desktop-entry hint>   <action keys, comma-separated>
+//   action   <id>   <key>                                          (--answer)
 //   item   <id>   <label>   <type>   <enabled|disabled>   <toggle state>   (--menu)
 #include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
@@ -34,9 +39,11 @@
 #include <QDBusMetaType>
 #include <QDBusVariant>
 #include <QStringList>
+#include <QTimer>
 #include <QVariantMap>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -104,8 +111,8 @@ class NotificationsAdaptor : public QDBusAbstractAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 public:
-    NotificationsAdaptor(QObject* parent, bool markup)
-        : QDBusAbstractAdaptor(parent), FMarkup(markup) {}
+    NotificationsAdaptor(QObject* parent, bool markup, QString answer)
+        : QDBusAbstractAdaptor(parent), FMarkup(markup), FAnswer(std::move(answer)) {}
 
 public slots:
     QStringList GetCapabilities() {
@@ -118,12 +125,22 @@ public slots:
     uint Notify(const QString& app, uint replaces, const QString& icon, const QString& summary,
                 const QString& body, const QStringList& actions, const QVariantMap& hints,
                 int timeout) {
-        Q_UNUSED(actions);
         // A notification that replaces one keeps its id.
         const uint id = replaces != 0 ? replaces : ++FLastId;
+        QStringList keys;
+        for (qsizetype i = 0; i + 1 < actions.size(); i += 2)
+            keys << actions[i];
         logEvent({"notify", app, summary, body, icon, QString::number(timeout),
                   QString::number(replaces), QString::number(id),
-                  hints.value("desktop-entry").toString()});
+                  hints.value("desktop-entry").toString(), keys.join(',')});
+        if (!FAnswer.isEmpty() && !FAnswered && keys.contains(FAnswer)) {
+            FAnswered = true;
+            QTimer::singleShot(1000, this, [this, id] {
+                logEvent({"action", QString::number(id), FAnswer});
+                emit ActionInvoked(id, FAnswer);
+                emit NotificationClosed(id, 2);
+            });
+        }
         return id;
     }
     void CloseNotification(uint id) { emit NotificationClosed(id, 3); }
@@ -140,6 +157,8 @@ signals:
 
 private:
     bool FMarkup;
+    QString FAnswer;
+    bool FAnswered = false;
     uint FLastId = 0;
 };
 
@@ -294,6 +313,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     bool watcher = false;
     QString notifications;
+    QString answer;
     QString menuOf;
     QString clickOf;
     int clickId = -1;
@@ -304,6 +324,8 @@ int main(int argc, char** argv) {
             watcher = true;
         else if (arg.startsWith("--notifications="))
             notifications = arg.section('=', 1);
+        else if (arg.startsWith("--answer="))
+            answer = arg.section('=', 1);
         else if (arg.startsWith("--menu="))
             menuOf = arg.section('=', 1);
         else if (arg.startsWith("--menu-click="))
@@ -348,7 +370,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         auto* object = new QObject;
-        new NotificationsAdaptor(object, notifications == "markup");
+        new NotificationsAdaptor(object, notifications == "markup", answer);
         if (!bus.registerObject("/org/freedesktop/Notifications", object) ||
             !bus.registerService("org.freedesktop.Notifications")) {
             std::fprintf(stderr, "fakebus: cannot own the notifications name\n");

@@ -33,9 +33,20 @@ QString pictureName(platform::TrayPicture picture) {
 } // namespace
 
 void FakeTray::ShowBalloonHint() {
+    lastActions = BalloonActions;
+    lastAnswer = BalloonAnswer;
     FLog << QString("balloon %1 \"%2\" \"%3\" %4")
                 .arg(flagName(BalloonFlags), BalloonTitle, BalloonHint)
                 .arg(BalloonTimeout);
+}
+
+bool FakeTray::chooseAction(const QString& key) const {
+    for (const platform::AlertButton& b : lastActions)
+        if (b.key == key && lastAnswer) {
+            lastAnswer(key);
+            return true;
+        }
+    return false;
 }
 
 void FakeTray::setPicture(platform::TrayPicture picture, const QIcon& icon) {
@@ -50,6 +61,40 @@ void FakeDesktop::showAlert(const QString& title, const QString& message) {
     log << QString("alert \"%1\" \"%2\"").arg(title, message);
     if (onAlert)
         onAlert();
+}
+
+void FakeDesktop::showAlert(const QString& title, const QString& message,
+                            const platform::AlertChoices& choices) {
+    alerts << ShownAlert{title, choices, true};
+    showAlert(title, message);
+}
+
+void FakeDesktop::closeAlerts(const QString& tag) {
+    for (ShownAlert& a : alerts)
+        if (a.open && a.choices.tag == tag) {
+            a.open = false;
+            log << "close alerts " + tag;
+        }
+}
+
+bool FakeDesktop::answerAlert(const QString& tag, const QString& key) {
+    for (qsizetype i = alerts.size() - 1; i >= 0; --i) {
+        if (!alerts[i].open || alerts[i].choices.tag != tag)
+            continue;
+        alerts[i].open = false;
+        const auto answered = alerts[i].choices.answered;
+        if (answered)
+            answered(key);
+        return true;
+    }
+    return false;
+}
+
+int FakeDesktop::openAlerts(const QString& tag) const {
+    int n = 0;
+    for (const ShownAlert& a : alerts)
+        n += a.open && a.choices.tag == tag ? 1 : 0;
+    return n;
 }
 
 QString FakeDesktop::shellFolder(const QString& name) const {

@@ -10,6 +10,7 @@
 
 #include "platform/Desktop.h"
 #include "platform/SingleInstance.h"
+#include "platform/SleepWatcher.h"
 #include "support/FakeClock.h"
 
 #include <QDateTime>
@@ -26,6 +27,7 @@ class FakeTray : public platform::TrayIcon {
 public:
     explicit FakeTray(QStringList& log) : FLog(log) {}
     void ShowBalloonHint() override;
+    void closeBalloons(const QString& tag) override { FLog << "close balloons " + tag; }
     // Whether balloons are windows of Kestrine's own (an XEmbed tray).
     bool balloonWindows = true;
     bool balloonsAreWindows() const override { return balloonWindows; }
@@ -53,6 +55,11 @@ public:
     }
     // The tray's icon as the controller last set it.
     QIcon icon() const { return FIcon; }
+    // The buttons the last balloon's notification offered, and the user
+    // choosing one of them (false when it offered no such button).
+    QList<platform::AlertButton> lastActions;
+    std::function<void(const QString&)> lastAnswer;
+    bool chooseAction(const QString& key) const;
 
 private:
     QStringList& FLog;
@@ -85,6 +92,22 @@ public:
     QString soundPath = QStringLiteral("/opt/kestrine/bin/kestrine.wav");
     // Called inside showAlert, e.g. to run a command while an output runs.
     std::function<void()> onAlert;
+    // What the alarm's and the countdown's alerts offer, open or not, in
+    // the order they were shown (the log's "alert" lines do not show it).
+    struct ShownAlert {
+        QString title;
+        platform::AlertChoices choices;
+        bool open = true;
+    };
+    QList<ShownAlert> alerts;
+    // The user chooses a button (or, with an empty key, closes) the newest
+    // open alert of tag: it closes and the choice is told. False when no
+    // such alert is open.
+    bool answerAlert(const QString& tag, const QString& key);
+    // How many alerts of tag are open.
+    int openAlerts(const QString& tag) const;
+    // Tells when the machine sleeps.
+    platform::SleepWatcher sleep;
 
     QDateTime now() const override { return clock.read(); }
     int64_t monotonicMs() const override { return clock.monotonicMs(); }
@@ -92,6 +115,10 @@ public:
     void playSound(const QString& file) override { log << "sound " + file; }
     void openWithShell(const QString& target) override { log << "launch " + target; }
     void showAlert(const QString& title, const QString& message) override;
+    void showAlert(const QString& title, const QString& message,
+                   const platform::AlertChoices& choices) override;
+    void closeAlerts(const QString& tag) override;
+    platform::SleepWatcher* sleepWatcher() override { return &sleep; }
     bool fileExists(const QString& path) const override { return files.contains(path); }
     QSize primaryScreenSize() const override { return screen; }
     QList<QRect> screenGeometries() const override {

@@ -364,3 +364,43 @@ TEST_F(AlertTest, AlertsStillOpenAtQuitAreDestroyed) {
     QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection);
     EXPECT_TRUE(OpenAlerts().isEmpty());
 }
+
+// An alert with a button beside Close ("Snooze"): the button closes the
+// window and tells its key, once; any other way of closing tells an empty
+// key; CloseAlerts closes the alerts of its tag and tells nothing.
+TEST_F(AlertTest, AButtonBesideCloseTellsWhatTheUserChose) {
+    QStringList told;
+    const auto choices = [&told](const QString& tag) {
+        return platform::AlertChoices{tag, {{"snooze", "S&nooze"}}, [&told](const QString& key) {
+                                          told << "[" + key + "]";
+                                      }};
+    };
+    ShowAlert("Up", "Go", choices("alarm"));
+    QPointer<TfrmDLGWarning> a = alertTitled("Up");
+    ASSERT_TRUE(a);
+    ASSERT_NE(a->choiceButton("snooze"), nullptr);
+    EXPECT_EQ(a->choiceButton("snooze")->text(), "S&nooze");
+    EXPECT_TRUE(a->choiceButton("snooze")->isVisible());
+    a->choiceButton("snooze")->click();
+    settle();
+    EXPECT_TRUE(a.isNull());
+    EXPECT_EQ(told, QStringList{"[snooze]"});
+
+    told.clear();
+    ShowAlert("Up", "Go", choices("alarm"));
+    a = alertTitled("Up");
+    ASSERT_TRUE(a);
+    closeButton(a)->click();
+    settle();
+    EXPECT_EQ(told, QStringList{"[]"});
+
+    told.clear();
+    ShowAlert("Up", "Go", choices("alarm"));
+    ShowAlert("Up", "Go", choices("alarm"));
+    ShowAlert("Tea", "Ready", choices("countdown"));
+    CloseAlerts("alarm");
+    settle();
+    ASSERT_EQ(OpenAlerts().size(), 1);
+    EXPECT_EQ(OpenAlerts().first()->windowTitle(), "Tea");
+    EXPECT_TRUE(told.isEmpty());
+}

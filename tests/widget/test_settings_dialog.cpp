@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTimeZone>
 #include <QTimer>
 #include <QToolButton>
@@ -220,7 +221,8 @@ TEST_F(SettingsDialogTest, OkWithoutChangesStoresWhatItShowedAndRecordsTheDay) {
                                 "[Alarm]\r\nEnabled=0\r\nSound=" +
                                 kSound.toUtf8() +
                                 "\r\nTitle=Alarm!\r\nMessage=This is a Kestrine alarm message!\r\n"
-                                "Hour=12\r\nMinute=0\r\nLaunch=\r\n\r\n"
+                                "Hour=12\r\nMinute=0\r\nLaunch=\r\nSnoozeMinutes=5\r\n"
+                                "Days=Mon,Tue,Wed,Thu,Fri,Sat,Sun\r\nSleepGraceMinutes=60\r\n\r\n"
                                 "[General]\r\nNotifiers=1\r\nNetTime=0\r\nNetTimeHost=\r\n"
                                 "LastDay=16\r\n\r\n";
     EXPECT_EQ(settings(), expected);
@@ -254,6 +256,55 @@ TEST_F(SettingsDialogTest, OkStoresTheEditsAndTakesThemIntoMemory) {
     EXPECT_EQ(text("General", "Notifiers"), "0");
     EXPECT_EQ(text("General", "LastDay"), "16");
     EXPECT_EQ(memory(), (Memory{true, true, false, true, 23, 30, 16, -1}));
+}
+
+// The Alarm page's snooze, days and sleep rows: a value out of range shows
+// the dialog's default; the days stand in the locale's order under its
+// names; OK stores them (the days as English names, whatever the language)
+// and the alarm takes its days at once.
+TEST_F(SettingsDialogTest, SnoozeDaysAndSleepOnTheAlarmPage) {
+    writeSettings("[Alarm]\r\nSnoozeMinutes=0\r\nDays=Tue,Sat\r\nSleepGraceMinutes=2000\r\n");
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    start();
+    ASSERT_EQ(form->FAlarmDays, 0x22);
+    settingsCycle([](TfrmDLGSettings& dlg) {
+        TAlarmScheduleRows& rows = *dlg.alarmRows;
+        EXPECT_EQ(rows.seSnoozeMinutes->value(), 5);
+        EXPECT_EQ(rows.seSleepGraceMinutes->value(), 60);
+        EXPECT_EQ(rows.days(), 0x22);
+        // A German week starts on Monday, with German names.
+        const QList<QToolButton*> shown =
+            dlg.findChild<QWidget*>("pnlAlarmDays")->findChildren<QToolButton*>();
+        ASSERT_EQ(shown.size(), 7);
+        EXPECT_EQ(shown.first(), rows.btnDays[0]);
+        EXPECT_EQ(rows.btnDays[0]->text(), QLocale().standaloneDayName(1, QLocale::ShortFormat));
+        EXPECT_EQ(rows.btnDays[6]->accessibleName(), "Sonntag");
+        rows.btnDays[1]->click();
+        rows.btnDays[0]->click();
+        rows.btnDays[4]->click();
+        rows.seSnoozeMinutes->setValue(9);
+        rows.seSleepGraceMinutes->setValue(0);
+        press(dlg, QDialogButtonBox::Ok);
+    });
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(text("Alarm", "Days"), "Mon,Fri,Sat");
+    EXPECT_EQ(text("Alarm", "SnoozeMinutes"), "9");
+    EXPECT_EQ(text("Alarm", "SleepGraceMinutes"), "0");
+    EXPECT_EQ(form->FAlarmDays, 0x31);
+
+    // An American week starts on Sunday.
+    settingsCycle([](TfrmDLGSettings& dlg) {
+        const QList<QToolButton*> shown =
+            dlg.findChild<QWidget*>("pnlAlarmDays")->findChildren<QToolButton*>();
+        ASSERT_EQ(shown.size(), 7);
+        EXPECT_EQ(shown.first(), dlg.alarmRows->btnDays[6]);
+        // Nothing checked: the alarm rings on no day, and says so in the file.
+        for (QToolButton* b : shown)
+            b->setChecked(false);
+        press(dlg, QDialogButtonBox::Ok);
+    });
+    EXPECT_EQ(text("Alarm", "Days"), "");
+    EXPECT_EQ(form->FAlarmDays, 0);
 }
 
 TEST_F(SettingsDialogTest, CancelAndTheCloseBoxChangeNothing) {
