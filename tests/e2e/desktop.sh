@@ -440,7 +440,9 @@ Launch=$alarm_launch"
         Settings) kestrine_call ShowSettings ;;
         "Edit Timer")
             # A left click on the icon in the panel, as a user opens it.
-            icon=$(xfce_tray_window) || e2e_fail "no status tray in the panel"
+            # The panel draws the icon a moment after the item registered.
+            e2e_wait_for 10 "the status tray in the panel" xfce_tray_window
+            icon=$(xfce_tray_window)
             xdotool mousemove --window "$icon" 13 13 click 1
             ;;
         esac
