@@ -973,6 +973,42 @@ Sagen Sie uns Ihre Meinung oder melden Sie ein Problem über die oben verlinkte 
         <source>Browse for the alarm&apos;s file to launch…</source>
         <translation>Zu öffnende Datei des Weckers auswählen…</translation>
     </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Volume : </source>
+        <translation>Lautstärke: </translation>
+    </message>
+    <message>
+        <source>Volume of the timer&apos;s sound</source>
+        <translation>Lautstärke des Timer-Klangs</translation>
+    </message>
+    <message>
+        <source>Repeat Sound : </source>
+        <translation>Wiederholen: </translation>
+    </message>
+    <message>
+        <source>Ring until the alert is closed (at most 5 minutes)</source>
+        <translation>Läuten, bis die Meldung geschlossen wird (höchstens 5 Minuten)</translation>
+    </message>
+    <message>
+        <source>Volume of the chime&apos;s sound</source>
+        <translation>Lautstärke des Stundenschlags</translation>
+    </message>
+    <message>
+        <source>Do Not Disturb : </source>
+        <translation>Bitte nicht stören: </translation>
+    </message>
+    <message>
+        <source>Keep the chime quiet while the desktop is in Do Not Disturb</source>
+        <translation>Stundenschlag stumm bei „Bitte nicht stören“</translation>
+    </message>
+    <message>
+        <source>Volume of the alarm&apos;s sound</source>
+        <translation>Lautstärke des Weckers</translation>
+    </message>
 </context>
 <context>
     <name>TfrmDLGTimer</name>
