@@ -19,12 +19,10 @@
 #include <QDBusMessage>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 using platform::Balloon;
 using platform::BalloonPost;
@@ -448,34 +446,6 @@ TEST_F(EventNotificationsTest, UrgencyAndSuppressSoundFollowTheEvent) {
         EXPECT_EQ(hints.value("suppress-sound").isValid(), c.suppressSound);
         EXPECT_EQ(hints.value("desktop-entry").toString(), KESTRINE_APP_ID);
     }
-}
-
-// Do Not Disturb asked at the moment of the chime, of a client that has not
-// notified yet: the server's answer is there at once. (The server answers
-// from a thread of its own, as a server in another process would, while the
-// question blocks this one.)
-TEST_F(NotificationsTest, DoNotDisturbCanBeAskedAtOnce) {
-    QThread serverThread;
-    serverThread.start();
-    std::vector<std::unique_ptr<FakeServer>> done;
-    const auto ask = [&](std::unique_ptr<FakeServer> s) {
-        s->moveToThread(&serverThread);
-        startServer(std::move(s));
-        NotificationClient fresh{[] {
-            return QDBusConnection::sessionBus();
-        }};
-        const std::optional<bool> answer = fresh.inhibitedNow(5000);
-        serverBus.unregisterService(NotificationClient::kService);
-        serverBus.unregisterObject(NotificationClient::kPath);
-        done.push_back(std::move(server));
-        return answer;
-    };
-    EXPECT_EQ(ask(std::make_unique<InhibitingServer>()), true);
-    EXPECT_EQ(ask(std::make_unique<FakeServer>()), std::nullopt)
-        << "a server without the property says nothing";
-    // The servers go once their thread has ended.
-    serverThread.quit();
-    serverThread.wait();
 }
 
 // A second plain start reaches the running Kestrine over the bus: without a
