@@ -9,7 +9,8 @@
 //                                  windows, runModal and raiseOpenDialog, the desktop
 //                                  without a tray
 //   alerts/Notify.cpp              NotifyInfo, NotifyWarning, PlaySoundFile, LaunchFile,
-//                                  openAlert
+//                                  openAlert, the sound that keeps ringing
+//                                  (keepRinging, stopRepeatingSound, tmrSoundRepeatTimer)
 //   timekeeping/Countdown.cpp      tmrMainTimer, Start, Stop, Reset, UpdateTimerDisplay
 //   timekeeping/SetTimer.cpp       actEditSetTimerExecute, sysTrayClick, setTimerPeriod
 //   timekeeping/Chime.cpp          tmrChimeTimer
