@@ -323,9 +323,11 @@ void TfrmDLGSettings::addSoundControls() {
     };
     const auto checkRow = [this, &caption](QGridLayout* grid, const char* captionName,
                                            const QString& captionText, const char* checkName,
-                                           const QString& text) {
+                                           const QString& text, const QString& more) {
         auto* check = new QCheckBox(text, grid->parentWidget());
         check->setObjectName(QString::fromLatin1(checkName));
+        check->setToolTip(more);
+        check->setAccessibleDescription(more);
         const int row = grid->rowCount();
         caption(grid, row, captionName, captionText, check);
         grid->addWidget(check, row, 1, 1, 4);
@@ -334,20 +336,24 @@ void TfrmDLGSettings::addSoundControls() {
 
     tbTimerVolume = volumeRow(ui->Panel6Layout, "StaticTextTimerVolume", "tbTimerVolume",
                               tr("Volume of the timer's sound"));
+    const QString ringing = tr("The sound plays again after a second's pause until the alert "
+                               "window is closed or its notification dismissed, for at most 5 "
+                               "minutes.");
     chkTimerRepeatSound =
         checkRow(ui->Panel6Layout, "StaticTextTimerRepeat", tr("Repeat Sound : "),
-                 "chkTimerRepeatSound", tr("Ring until the alert is closed (at most 5 minutes)"));
+                 "chkTimerRepeatSound", tr("Ring until the alert is closed"), ringing);
     tbChimeVolume = volumeRow(ui->Panel10Layout, "StaticTextChimeVolume", "tbChimeVolume",
                               tr("Volume of the chime's sound"));
     chkChimeQuietInDoNotDisturb =
         checkRow(ui->Panel10Layout, "StaticTextChimeQuiet", tr("Do Not Disturb : "),
-                 "chkChimeQuietInDoNotDisturb",
-                 tr("Keep the chime quiet while the desktop is in Do Not Disturb"));
+                 "chkChimeQuietInDoNotDisturb", tr("Stay quiet"),
+                 tr("While the desktop is in Do Not Disturb, the chime plays no sound, opens no "
+                    "file and shows no notification."));
     tbAlarmVolume = volumeRow(ui->Panel14Layout, "StaticTextAlarmVolume", "tbAlarmVolume",
                               tr("Volume of the alarm's sound"));
     chkAlarmRepeatSound =
         checkRow(ui->Panel14Layout, "StaticTextAlarmRepeat", tr("Repeat Sound : "),
-                 "chkAlarmRepeatSound", tr("Ring until the alert is closed (at most 5 minutes)"));
+                 "chkAlarmRepeatSound", tr("Ring until the alert is closed"), ringing);
 }
 
 void TfrmDLGSettings::SpeedButton1Click(QObject* /*Sender*/) {
