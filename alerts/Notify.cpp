@@ -5,6 +5,10 @@
 #include "platform/ShownText.h"
 #include "settings/uSettingsFile.h"
 
+#include <QPointer>
+
+#include <algorithm>
+
 namespace {
 
 QString flagName(platform::TBalloonFlags flags) {
@@ -20,12 +24,13 @@ QString flagName(platform::TBalloonFlags flags) {
 // user is in a menu Kestrine draws (never for a dialog). The values are taken
 // now, whenever it shows.
 void TfrmMain::showBalloon(platform::TBalloonFlags flags, int32_t timeout, const QString& Title,
-                           const QString& Text, const platform::AlertChoices& asking) {
+                           const QString& Text, const platform::AlertChoices& asking,
+                           platform::TBalloonUrgency urgency, bool suppressSound) {
     // A balloon shows a few lines: no more of a text than a window shows.
     const QString title = platform::shownText(Title);
     const QString text = platform::shownText(Text);
     platform::TrayIcon& tray = sysTray;
-    const auto showIt = [&tray, flags, timeout, title, text, asking] {
+    const auto showIt = [&tray, flags, timeout, title, text, asking, urgency, suppressSound] {
         tray.BalloonFlags = flags;
         tray.BalloonTimeout = timeout;
         tray.BalloonTitle = title;
@@ -33,6 +38,8 @@ void TfrmMain::showBalloon(platform::TBalloonFlags flags, int32_t timeout, const
         tray.BalloonActions = asking.buttons;
         tray.BalloonAnswer = asking.answered;
         tray.BalloonTag = asking.tag;
+        tray.BalloonUrgency = urgency;
+        tray.BalloonSuppressSound = suppressSound;
         tray.ShowBalloonHint();
     };
     if (!tray.balloonsAreWindows()) {
@@ -52,8 +59,9 @@ void TfrmMain::NotifyWarning(const QString& Title, const QString& Msg) {
 }
 
 void TfrmMain::NotifyWarning(const QString& Title, const QString& Msg,
-                             const platform::AlertChoices& asking) {
-    showBalloon(platform::bfWarning, 2000, Title, Msg, asking);
+                             const platform::AlertChoices& asking,
+                             platform::TBalloonUrgency urgency, bool suppressSound) {
+    showBalloon(platform::bfWarning, 2000, Title, Msg, asking, urgency, suppressSound);
 }
 
 void TfrmMain::openAlert(const QString& Title, const QString& Message,
@@ -71,19 +79,81 @@ void TfrmMain::openAlert(const QString& Title, const QString& Message,
                         });
 }
 
-void TfrmMain::PlaySoundFile(const QString& FileName) {
-    if (FDesktop.fileExists(FileName))
-        FDesktop.playSound(FileName);
+void TfrmMain::PlaySoundFile(const QString& FileName, int volume) {
+    if (!FDesktop.fileExists(FileName))
+        return;
+    FDesktop.playSound(FileName, volume);
+    FSoundRinging = 0;
 }
 
 void TfrmMain::LaunchFile(const QString& Path) {
     FDesktop.openWithShell(Path);
 }
 
-void TfrmMain::PlaySoundSetting(TBigIniFile& ini, const char* section, const char* def) {
+bool TfrmMain::SoundSettingPlays(TBigIniFile& ini, const char* section, const char* def) {
     const QString sound = ReadText(ini, section, cfg::kSound, def);
-    if (!sound.isEmpty() && FDesktop.fileExists(sound))
-        PlaySoundFile(sound);
+    return !sound.isEmpty() && FDesktop.fileExists(sound);
+}
+
+std::optional<TfrmMain::TSoundPlayed>
+TfrmMain::PlaySoundSetting(TBigIniFile& ini, const char* section, const char* def) {
+    if (!SoundSettingPlays(ini, section, def))
+        return std::nullopt;
+    const TSoundPlayed played{ReadText(ini, section, cfg::kSound, def),
+                              ReadVolume(ini, section, cfg::sound::Volume)};
+    PlaySoundFile(played.file, played.volume);
+    return played;
+}
+
+std::function<void()> TfrmMain::keepRinging(TRepeatingSound::TEvent event,
+                                            const TSoundPlayed& played) {
+    // A file the player cannot play is silence: nothing to repeat.
+    const int64_t length = FDesktop.soundLengthMs(played.file);
+    if (length < 0)
+        return {};
+    const uint64_t serial =
+        FRepeatingSound.start(event, played.file, played.volume, length, FDesktop.monotonicMs());
+    FSoundRinging = serial;
+    armSoundRepeat();
+    return [self = QPointer<TfrmMain>(this), event, serial] {
+        if (self)
+            self->stopRinging(event, serial);
+    };
+}
+
+void TfrmMain::stopRepeatingSound(TRepeatingSound::TEvent event) {
+    stopRinging(event, 0);
+}
+
+void TfrmMain::stopRinging(TRepeatingSound::TEvent event, uint64_t serial) {
+    const uint64_t ending = FRepeatingSound.serial(event);
+    if (!FRepeatingSound.stop(event, serial))
+        return;
+    // Its last play may still sound: cut off, unless another sound came since.
+    if (FSoundRinging == ending) {
+        FDesktop.stopSound();
+        FSoundRinging = 0;
+    }
+    armSoundRepeat();
+}
+
+void TfrmMain::armSoundRepeat() {
+    const std::optional<int64_t> next = FRepeatingSound.nextDueMs();
+    if (!next) {
+        tmrSoundRepeat->stop();
+        return;
+    }
+    const int64_t wait = std::max<int64_t>(*next - FDesktop.monotonicMs(), 0);
+    tmrSoundRepeat->start(static_cast<int>(std::min<int64_t>(wait, TRepeatingSound::kLongestMs)));
+}
+
+void TfrmMain::tmrSoundRepeatTimer(QObject* /*Sender*/) {
+    for (const TRepeatingSound::TPlay& play : FRepeatingSound.due(FDesktop.monotonicMs())) {
+        // The file may have gone meanwhile: then it stays silent.
+        PlaySoundFile(play.file, play.volume);
+        FSoundRinging = play.serial;
+    }
+    armSoundRepeat();
 }
 
 void TfrmMain::LaunchSetting(TBigIniFile& ini, const char* section, const char* def,

@@ -33,6 +33,13 @@ static_assert(std::string_view(QT_TRANSLATE_NOOP("ShownDefault", "Alarm!")) ==
               cfg::alarm::TitleText);
 static_assert(std::string_view(cfg::alarm::MessageText) == cfg::alarm::TitleText);
 
+// A sound's volume (percent): a value outside 0 to 100, or no number, reads
+// as def.
+inline int32_t ReadVolume(TBigIniFile& ini, const char* section, int32_t def) {
+    const int32_t volume = ini.ReadInteger(section, cfg::kVolume, def);
+    return volume < cfg::sound::MinVolume || volume > cfg::sound::MaxVolume ? def : volume;
+}
+
 inline void WriteText(TBigIniFile& ini, const char* section, const char* key,
                       const QString& value) {
     ini.WriteString(section, key, value.toStdString());

@@ -225,6 +225,8 @@ void TfrmMain::loadComponents() {
     tmrAlarm = makeTimer("tmrAlarm", 850, &TfrmMain::tmrAlarmTimer);
     tmrGeneral = makeTimer("tmrGeneral", 60000, &TfrmMain::tmrGeneralTimer);
     tmrClock = makeTimer("tmrClock", 850, &TfrmMain::tmrClockTimer);
+    tmrSoundRepeat = makeTimer("tmrSoundRepeat", 1000, &TfrmMain::tmrSoundRepeatTimer);
+    tmrSoundRepeat->setSingleShot(true);
 }
 
 void TfrmMain::FormCreate(QObject* /*Sender*/) {

@@ -9,7 +9,8 @@
 //                                  windows, runModal and raiseOpenDialog, the desktop
 //                                  without a tray
 //   alerts/Notify.cpp              NotifyInfo, NotifyWarning, PlaySoundFile, LaunchFile,
-//                                  openAlert
+//                                  openAlert, the sound that keeps ringing
+//                                  (keepRinging, stopRepeatingSound, tmrSoundRepeatTimer)
 //   timekeeping/Countdown.cpp      tmrMainTimer, Start, Stop, Reset, UpdateTimerDisplay
 //   timekeeping/SetTimer.cpp       actEditSetTimerExecute, sysTrayClick, setTimerPeriod
 //   timekeeping/Chime.cpp          tmrChimeTimer
@@ -25,6 +26,7 @@
 
 #include "alerts/InterruptionGate.h"
 #include "alerts/MenuHold.h"
+#include "alerts/RepeatingSound.h"
 #include "app/Components.h"
 #include "platform/Desktop.h"
 #include "platform/SingleInstance.h"
@@ -43,6 +45,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 class TBigIniFile;
@@ -114,6 +117,8 @@ public:
     void tmrAlarmTimer(QObject* Sender);
     void tmrGeneralTimer(QObject* Sender);
     void tmrClockTimer(QObject* Sender);
+    // Plays a ringing sound again when its turn has come.
+    void tmrSoundRepeatTimer(QObject* Sender);
 
     // What OK in the Set Timer dialog does with its three fields: they make
     // the new period, which is loaded as the remaining time, and the
@@ -158,20 +163,42 @@ public:
     void NotifyInfo(const QString& Msg);
     void NotifyWarning(const QString& Title, const QString& Msg);
     // A warning balloon whose notification offers buttons, where the
-    // notification service can; answer hears the key of the one chosen.
+    // notification service can; answer hears the key of the one chosen. An
+    // event's warning also tells the service how urgent it is and whether
+    // Kestrine plays its own sound for it.
     void NotifyWarning(const QString& Title, const QString& Msg,
-                       const platform::AlertChoices& asking);
-    void PlaySoundFile(const QString& FileName);
+                       const platform::AlertChoices& asking,
+                       platform::TBalloonUrgency urgency = platform::TBalloonUrgency::Normal,
+                       bool suppressSound = false);
+    // volume: percent, as it sounds.
+    void PlaySoundFile(const QString& FileName, int volume = 100);
     void LaunchFile(const QString& Path);
     // The outputs a scheduler's settings section names: its Sound, played
     // when that file exists, and its Launch, opened always or only when a
     // file of that name exists.
     enum class TLaunchWhen { Always, FileExists };
-    void PlaySoundSetting(TBigIniFile& ini, const char* section, const char* def);
+    // PlaySoundSetting plays at the section's Volume, and says what it
+    // played (nothing when there is no such file).
+    struct TSoundPlayed {
+        QString file;
+        int volume;
+    };
+    std::optional<TSoundPlayed> PlaySoundSetting(TBigIniFile& ini, const char* section,
+                                                 const char* def);
+    // The sound a section names will play (not empty, and the file exists).
+    bool SoundSettingPlays(TBigIniFile& ini, const char* section, const char* def);
     void LaunchSetting(TBigIniFile& ini, const char* section, const char* def, TLaunchWhen when);
     // The alert window, through the desktop.
     void openAlert(const QString& Title, const QString& Message,
                    const platform::AlertChoices& choices = {});
+    // The sound just played for event keeps ringing (see TRepeatingSound);
+    // returns what ends it, for the answer of the event's alert window (its
+    // closing, or a button chosen).
+    std::function<void()> keepRinging(TRepeatingSound::TEvent event, const TSoundPlayed& played);
+    // Ends event's ringing sound, cutting it off if it is playing: what
+    // closing the event's alert window does, and snoozing the alarm.
+    void stopRepeatingSound(TRepeatingSound::TEvent event);
+    const TRepeatingSound& repeatingSound() const { return FRepeatingSound; }
 
     // Where windows that would interrupt the user wait.
     InterruptionGate& interruptions() { return FInterruptions; }
@@ -239,6 +266,9 @@ public:
     QTimer* tmrAlarm = nullptr;
     QTimer* tmrGeneral = nullptr;
     QTimer* tmrClock = nullptr;
+    // Wakes up for the next play of a sound that keeps ringing; off while
+    // none rings.
+    QTimer* tmrSoundRepeat = nullptr;
     platform::SingleInstance& sysUnique;
 
     // State (read and written by the schedulers' handlers).
@@ -321,7 +351,9 @@ private:
     // The menu's hold on the windows that would interrupt it.
     TMenuHold* FMenuHold = nullptr;
     void showBalloon(platform::TBalloonFlags flags, int32_t timeout, const QString& title,
-                     const QString& text, const platform::AlertChoices& asking = {});
+                     const QString& text, const platform::AlertChoices& asking = {},
+                     platform::TBalloonUrgency urgency = platform::TBalloonUrgency::Normal,
+                     bool suppressSound = false);
     // The tray's tooltip: base, and a line for a snoozed alarm.
     void setTrayHint(const QString& base);
     QString FTrayHint;
@@ -356,6 +388,12 @@ private:
     // it ran, so the lateness of a wake-up never adds up.
     int64_t FNextTickDue = 0;
     void scheduleNextTick(int64_t dueMs);
+    // The sounds that keep ringing, and which ringing the last sound played
+    // belongs to (0: another sound), so ending a ringing cuts off only its own.
+    TRepeatingSound FRepeatingSound;
+    uint64_t FSoundRinging = 0;
+    void stopRinging(TRepeatingSound::TEvent event, uint64_t serial);
+    void armSoundRepeat();
 };
 
 // The one controller, set before its FormCreate runs.

@@ -18,6 +18,11 @@
 
 namespace platform {
 
+// A balloon's urgency goes to the server as it is.
+static_assert(uint8_t(TBalloonUrgency::Low) == uint8_t(NotificationUrgency::Low) &&
+              uint8_t(TBalloonUrgency::Normal) == uint8_t(NotificationUrgency::Normal) &&
+              uint8_t(TBalloonUrgency::Critical) == uint8_t(NotificationUrgency::Critical));
+
 // ---------------------------------------------------------------------------
 // BalloonPacer
 
@@ -272,6 +277,8 @@ void BalloonPost::deliver(const Balloon& balloon, int64_t nowMs) {
         n.body = balloon.text;
         n.icon = iconName(balloon.flags);
         n.timeoutMs = balloon.timeoutMs;
+        n.urgency = NotificationUrgency(uint8_t(balloon.urgency));
+        n.suppressSound = balloon.suppressSound;
         // What asks the user something stays until answered: only the same
         // question takes its place.
         n.replaces =

@@ -50,6 +50,10 @@ struct Balloon {
     QList<AlertButton> actions;
     std::shared_ptr<const std::function<void(const QString& key)>> answer;
     QString tag;
+    // For the notification service: how urgent, and that Kestrine plays a
+    // sound of its own (the server is asked to play none).
+    TBalloonUrgency urgency = TBalloonUrgency::Normal;
+    bool suppressSound = false;
     bool operator==(const Balloon&) const = default;
 };
 

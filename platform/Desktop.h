@@ -42,6 +42,10 @@ struct AlertChoices {
 // The icon shown in a balloon.
 enum TBalloonFlags : int { bfNone = 0, bfInfo = 1, bfWarning = 2, bfError = 3 };
 
+// How urgent a balloon is: a notification server shows a critical one until
+// it is dismissed, and may let a low one pass quietly.
+enum class TBalloonUrgency : uint8_t { Low = 0, Normal = 1, Critical = 2 };
+
 // The pictures the tray icon can show.
 enum class TrayPicture { Application, Start, Stop, Alarming };
 
@@ -62,6 +66,10 @@ public:
     // Who asks (the alarm, the countdown), so its notifications can be
     // taken off the screen together (closeBalloons).
     QString BalloonTag;
+    // What the desktop's notification service is told besides: how urgent
+    // the balloon is, and that Kestrine plays a sound of its own for it.
+    TBalloonUrgency BalloonUrgency = TBalloonUrgency::Normal;
+    bool BalloonSuppressSound = false;
 
     // Shows the balloon: through the desktop's notification service where
     // there is one, else beside an XEmbed tray icon. A balloon that comes
@@ -104,9 +112,18 @@ public:
     // what the countdown measures its seconds with.
     virtual int64_t monotonicMs() const = 0;
     virtual TrayIcon& tray() = 0;
-    // Starts a WAV file in the background, cutting off any sound of ours still
-    // playing. A file that cannot be played is silence.
-    virtual void playSound(const QString& file) = 0;
+    // Starts a WAV file in the background at volume (0 to 100 %, as loud as
+    // it sounds, not as the samples are scaled), cutting off any sound of
+    // ours still playing. A file that cannot be played is silence.
+    virtual void playSound(const QString& file, int volume) = 0;
+    // Cuts off the sound of ours still playing, if any.
+    virtual void stopSound() = 0;
+    // How long a WAV file plays, in milliseconds; -1 when it is not one the
+    // player can play.
+    virtual int64_t soundLengthMs(const QString& file) const = 0;
+    // The desktop holds notifications back (Do Not Disturb): its
+    // notification service says it is inhibited, or GNOME shows no banners.
+    virtual bool doNotDisturb() const = 0;
     // Opens a file, document or web address with the desktop's default action.
     virtual void openWithShell(const QString& target) = 0;
     // Shows a modeless alert window above all others.

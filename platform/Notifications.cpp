@@ -153,17 +153,35 @@ void NotificationClient::askInhibited() {
                     return;
                 QDBusPendingReply<QDBusVariant> reply = *call;
                 // Most servers have no such property: then nothing is known.
-                if (!reply.isValid())
-                    return;
-                const QVariant value = reply.value().variant();
-                if (value.typeId() != QMetaType::Bool)
-                    return;
-                const std::optional<bool> now = value.toBool();
-                if (now == FInhibited)
-                    return;
-                FInhibited = now;
-                emit inhibitedChanged();
+                if (reply.isValid())
+                    takeInhibited(reply.value().variant());
             });
+}
+
+void NotificationClient::takeInhibited(const QVariant& value) {
+    if (value.typeId() != QMetaType::Bool)
+        return;
+    const std::optional<bool> now = value.toBool();
+    if (now == FInhibited)
+        return;
+    FInhibited = now;
+    emit inhibitedChanged();
+}
+
+std::optional<bool> NotificationClient::inhibitedNow(int timeoutMs) {
+    const bool wasStarted = FStarted;
+    start();
+    // Once started, the client keeps its answer up to date; only the very
+    // first question waits for the server.
+    if (FInhibited || wasStarted || !FRunning)
+        return FInhibited;
+    QDBusMessage get = QDBusMessage::createMethodCall(kService, kPath, kPropertiesInterface,
+                                                      QStringLiteral("Get"));
+    get << kService << QStringLiteral("Inhibited");
+    const QDBusMessage reply = FBus.call(get, QDBus::Block, timeoutMs);
+    if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+        takeInhibited(reply.arguments().constFirst().value<QDBusVariant>().variant());
+    return FInhibited;
 }
 
 void NotificationClient::onPropertiesChanged(const QString& interface, const QVariantMap& changed,

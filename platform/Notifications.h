@@ -76,6 +76,10 @@ public:
     // Whether the server holds notifications back (Do Not Disturb); unknown
     // where it does not say.
     std::optional<bool> inhibited() const { return FInhibited; }
+    // The same, asked of the server now where it has not said yet (the
+    // first question of a process that has not notified): blocks for at
+    // most timeoutMs. From then on the client follows the server's changes.
+    std::optional<bool> inhibitedNow(int timeoutMs = 500);
 
     // Sends a notification. Once the server has answered, sent is called
     // with its id, or with 0 when it failed; not at all when context is gone
@@ -121,6 +125,8 @@ private:
     void ownerChanged(const QString& newOwner);
     void askCapabilities();
     void askInhibited();
+    // Takes the server's answer to the question for Inhibited.
+    void takeInhibited(const QVariant& value);
     void send(const Waiting& waiting);
     void remember(uint32_t id);
 

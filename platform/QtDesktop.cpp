@@ -1,11 +1,15 @@
 #include "platform/QtDesktop.h"
 
 #include "platform/DataFiles.h"
+#include "platform/DoNotDisturb.h"
+#include "platform/Notifications.h"
 #include "platform/QtTrayIcon.h"
 #include "platform/SleepWatcher.h"
+#include "platform/SoundFile.h"
 #include "platform/Spawn.h"
 #include "settings/ShellFolders.h"
 
+#include <QAudio>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -45,7 +49,13 @@ TrayIcon& QtDesktop::tray() {
     return *FTray;
 }
 
-void QtDesktop::playSound(const QString& file) {
+qreal QtDesktop::linearVolume(int percent) {
+    const qreal perceived = qBound(0, percent, 100) / qreal(100);
+    return QAudio::convertVolume(perceived, QAudio::LogarithmicVolumeScale,
+                                 QAudio::LinearVolumeScale);
+}
+
+void QtDesktop::playSound(const QString& file, int volume) {
     // One effect: a new request cuts off the sound still playing. An effect
     // that failed (no audio device, a file it cannot decode) is built anew
     // for the next request; failures stay silent.
@@ -55,7 +65,25 @@ void QtDesktop::playSound(const QString& file) {
         FSound = std::make_unique<QSoundEffect>();
     FSound->stop();
     FSound->setSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
+    FSound->setVolume(float(linearVolume(volume)));
     FSound->play();
+}
+
+void QtDesktop::stopSound() {
+    if (FSound)
+        FSound->stop();
+}
+
+int64_t QtDesktop::soundLengthMs(const QString& file) const {
+    return platform::soundLengthMs(file);
+}
+
+bool QtDesktop::doNotDisturb() const {
+    // The notification server's word where it has one, else GNOME's own.
+    if (NotificationClient* client = FTray->notifications())
+        if (client->inhibitedNow() == true)
+            return true;
+    return gnomeDoNotDisturb() == true;
 }
 
 QUrl QtDesktop::launchUrl(const QString& target) {

@@ -22,7 +22,10 @@ public:
     QDateTime now() const override;
     int64_t monotonicMs() const override;
     TrayIcon& tray() override;
-    void playSound(const QString& file) override;
+    void playSound(const QString& file, int volume) override;
+    void stopSound() override;
+    int64_t soundLengthMs(const QString& file) const override;
+    bool doNotDisturb() const override;
     void openWithShell(const QString& target) override;
     bool fileExists(const QString& path) const override;
     QSize primaryScreenSize() const override;
@@ -36,6 +39,9 @@ public:
     // How a launch target is opened: a value with a URL scheme as that URL,
     // anything else as a local path made absolute.
     static QUrl launchUrl(const QString& target);
+    // The sound effect's linear volume (0 to 1) for a volume in percent as
+    // it sounds: a slider at half sounds half as loud.
+    static qreal linearVolume(int percent);
 
 private:
     std::unique_ptr<QtTrayIcon> FTray;

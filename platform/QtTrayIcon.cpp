@@ -276,6 +276,8 @@ void QtTrayIcon::makeTrayIcon(TrayKind kind) {
 void QtTrayIcon::ShowBalloonHint() {
     // A balloon shows a few lines: no more of the texts than that.
     Balloon balloon{shownText(BalloonTitle), shownText(BalloonHint), BalloonFlags, BalloonTimeout};
+    balloon.urgency = BalloonUrgency;
+    balloon.suppressSound = BalloonSuppressSound;
     balloon.actions = BalloonActions;
     balloon.tag = BalloonTag;
     if (BalloonAnswer)

@@ -117,6 +117,8 @@ public:
     // The balloon Kestrine draws itself, once it has drawn one.
     TrayBalloon* drawnBalloon() const { return FDrawnBalloon; }
     BalloonPost& balloons() const { return *FBalloons; }
+    // The desktop's notification service, or null where there is no bus.
+    NotificationClient* notifications() const { return FNotifications.get(); }
 
 private:
     void trayAppeared();

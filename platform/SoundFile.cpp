@@ -15,15 +15,18 @@ constexpr quint16 kFormatPcm = 1;
 // The fields of a format chunk the player reads.
 constexpr qint64 kFormatSize = 16;
 
-} // namespace
+struct TProbe {
+    SoundCheck check = SoundCheck::NotWave;
+    int64_t lengthMs = -1;
+};
 
-SoundCheck checkSound(QIODevice& device) {
+TProbe probe(QIODevice& device) {
     const QByteArray riff = device.read(12);
     if (riff.size() < 12 || riff.mid(8, 4) != "WAVE")
-        return SoundCheck::NotWave;
+        return {};
     const bool bigEndian = riff.startsWith("RIFX");
     if (!bigEndian && !riff.startsWith("RIFF"))
-        return SoundCheck::NotWave;
+        return {};
     const auto u16 = [bigEndian](const char* p) {
         return bigEndian ? qFromBigEndian<quint16>(p) : qFromLittleEndian<quint16>(p);
     };
@@ -34,14 +37,14 @@ SoundCheck checkSound(QIODevice& device) {
     // The format chunk, first.
     const QByteArray format = device.read(8 + kFormatSize);
     if (format.size() < 8 + kFormatSize)
-        return SoundCheck::NotWave;
+        return {};
     if (!format.startsWith("fmt ")) {
         // Another chunk first: a WAV file, but one the player gives up on.
-        return SoundCheck::UnplayableFormat;
+        return {SoundCheck::UnplayableFormat};
     }
     const quint32 size = u32(format.constData() + 4);
     if (size < kFormatSize)
-        return SoundCheck::NotWave;
+        return {};
     const char* f = format.constData() + 8;
     const quint16 tag = u16(f);
     const quint16 channels = u16(f + 2);
@@ -49,17 +52,32 @@ SoundCheck checkSound(QIODevice& device) {
     const quint16 bits = u16(f + 14);
     if ((tag != kFormatPcm && tag != kFormatUnknown) ||
         (bits != 8 && bits != 16 && bits != 24 && bits != 32) || channels == 0 || rate == 0)
-        return SoundCheck::UnplayableFormat;
+        return {SoundCheck::UnplayableFormat};
 
     // Then, straight after it (chunks are padded to an even length), the
     // sound data.
     const qint64 rest = qint64(size) - kFormatSize + (size & 1);
     if (rest > 0 && device.skip(rest) != rest)
-        return SoundCheck::NotWave;
+        return {};
     const QByteArray data = device.read(8);
     if (data.size() < 8)
-        return SoundCheck::NotWave;
-    return data.startsWith("data") ? SoundCheck::Playable : SoundCheck::UnplayableFormat;
+        return {};
+    if (!data.startsWith("data"))
+        return {SoundCheck::UnplayableFormat};
+    // The length the data chunk declares, or what the file holds where it
+    // ends sooner (a recording cut short).
+    const int64_t bytesPerSecond = int64_t(rate) * channels * (bits / 8);
+    int64_t bytes = u32(data.constData() + 4);
+    const int64_t left = device.bytesAvailable();
+    if (!device.isSequential() && left >= 0 && left < bytes)
+        bytes = left;
+    return {SoundCheck::Playable, bytes * 1000 / bytesPerSecond};
+}
+
+} // namespace
+
+SoundCheck checkSound(QIODevice& device) {
+    return probe(device).check;
 }
 
 SoundCheck checkSoundFile(const QString& path) {
@@ -67,6 +85,13 @@ SoundCheck checkSoundFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         return SoundCheck::Unreadable;
     return checkSound(file);
+}
+
+int64_t soundLengthMs(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return probe(file).lengthMs;
 }
 
 bool isFolder(const QString& path) {

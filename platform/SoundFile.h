@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 class QIODevice;
 
 namespace platform {
@@ -27,6 +29,10 @@ enum class SoundCheck {
 SoundCheck checkSound(QIODevice& device);
 // The same for a file; reads its headers only.
 SoundCheck checkSoundFile(const QString& path);
+
+// How long the player plays the file, in milliseconds (from its headers);
+// -1 when it is not a sound the player plays.
+int64_t soundLengthMs(const QString& path);
 
 // True for an existing folder.
 bool isFolder(const QString& path);

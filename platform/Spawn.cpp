@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QSocketNotifier>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <cerrno>
@@ -90,6 +92,28 @@ bool spawnDetached(const QString& program, const QStringList& arguments) {
     // Deletes itself once the process is collected, or goes with the application.
     new Reaper(pid, QCoreApplication::instance());
     return true;
+}
+
+std::optional<QByteArray> runForOutput(const QString& program, const QStringList& arguments,
+                                       int timeoutMs) {
+    const QString path = QStandardPaths::findExecutable(program);
+    if (path.isEmpty())
+        return std::nullopt;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(path, arguments, QIODevice::ReadOnly);
+    if (!process.waitForStarted(timeoutMs))
+        return std::nullopt;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return std::nullopt;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return std::nullopt;
+    return process.readAllStandardOutput();
 }
 
 } // namespace platform

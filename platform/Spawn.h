@@ -1,8 +1,11 @@
 #pragma once
 // Starting a helper program (the desktop's opener) the light way.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace platform {
 
@@ -14,5 +17,13 @@ namespace platform {
 // gets no blocked or ignored signals from Kestrine. False, with nothing left
 // behind, when the program could not be started.
 bool spawnDetached(const QString& program, const QStringList& arguments);
+
+// Runs program (looked up in PATH) with arguments, never through a shell,
+// and returns what it wrote on its standard output once it has ended with
+// status 0. None when it could not be started, failed, or took longer than
+// timeoutMs (it is then killed). Blocks the caller meanwhile: for small
+// questions to helpers that answer at once.
+std::optional<QByteArray> runForOutput(const QString& program, const QStringList& arguments,
+                                       int timeoutMs);
 
 } // namespace platform

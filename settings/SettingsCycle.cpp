@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QSlider>
 #include <QVariant>
 
 #include <array>
@@ -64,6 +65,22 @@ std::array<TDialogSetting, 20> dialogSettings(const Ui::TfrmDLGSettings& ui,
     }};
 }
 
+// The sound settings beside the designed ones, after them in the same walk.
+// A volume outside 0 to 100 in the file shows as the default.
+std::array<TDialogSetting, 6> soundSettings(const TfrmDLGSettings& dlg) {
+    using namespace cfg;
+    namespace d = cfg::dialog;
+    return {{
+        {dlg.tbTimerVolume, sTimer, kVolume, d::Volume},
+        {dlg.chkTimerRepeatSound, sTimer, kRepeatSound, d::RepeatSound},
+        {dlg.tbChimeVolume, sChime, kVolume, d::Volume},
+        {dlg.chkChimeQuietInDoNotDisturb, sChime, kQuietInDoNotDisturb,
+         d::ChimeQuietInDoNotDisturb},
+        {dlg.tbAlarmVolume, sAlarm, kVolume, d::Volume},
+        {dlg.chkAlarmRepeatSound, sAlarm, kRepeatSound, d::RepeatSound},
+    }};
+}
+
 [[noreturn]] void unknownControl(const TDialogSetting& s) {
     throw std::logic_error(std::string("settings dialog: no way to carry ") + s.section + "/" +
                            s.key);
@@ -85,6 +102,8 @@ void load(TBigIniFile& ini, const TDialogSetting& s) {
     } else if (auto* spin = qobject_cast<TSpinEdit*>(s.control)) {
         // The spin edit brings a value outside its range to the nearest bound.
         spin->setValue(ini.ReadInteger(s.section, s.key, s.def.toInt()));
+    } else if (auto* volume = qobject_cast<QSlider*>(s.control)) {
+        volume->setValue(ReadVolume(ini, s.section, s.def.toInt()));
     } else {
         unknownControl(s);
     }
@@ -99,6 +118,8 @@ void save(TBigIniFile& ini, const TDialogSetting& s) {
         ini.WriteBool(s.section, s.key, check->isChecked());
     else if (auto* spin = qobject_cast<TSpinEdit*>(s.control))
         ini.WriteInteger(s.section, s.key, spin->value());
+    else if (auto* volume = qobject_cast<QSlider*>(s.control))
+        ini.WriteInteger(s.section, s.key, volume->value());
     else
         unknownControl(s);
 }
@@ -116,7 +137,10 @@ void TfrmMain::actApplicationSettingsExecute(QObject* /*Sender*/) {
     const Ui::TfrmDLGSettings& ui = *dlg->ui;
 
     const auto settings = dialogSettings(ui, FDesktop.defaultSoundPath(), FChimeNotifier);
+    const auto sounds = soundSettings(*dlg);
     for (const TDialogSetting& s : settings)
+        load(ini, s);
+    for (const TDialogSetting& s : sounds)
         load(ini, s);
     // The alarm's snooze, days and sleep: a value out of range shows the
     // dialog's default. Where the file has no sleep grace the dialog
@@ -140,6 +164,8 @@ void TfrmMain::actApplicationSettingsExecute(QObject* /*Sender*/) {
         ini.WriteInteger(sAlarm, kSnoozeMinutes, rows.seSnoozeMinutes->value());
         ini.WriteString(sAlarm, kDays, WeekDaysText(rows.days()));
         ini.WriteInteger(sAlarm, kSleepGraceMinutes, rows.seSleepGraceMinutes->value());
+        for (const TDialogSetting& s : sounds)
+            save(ini, s);
         takeScheduleSettings(ini, {ui.chkAlarm->isChecked(), ui.chkChime->isChecked(),
                                    ui.seAlarmHour->value(), ui.seAlarmMinute->value(),
                                    ui.chkNotifiers->isChecked(), rows.days()});

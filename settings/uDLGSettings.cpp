@@ -3,14 +3,17 @@
 #include "platform/Desktop.h"
 #include "platform/DialogSize.h"
 #include "settings/TFileNameEdit.h"
+#include "settings/uSettingsFile.h"
 
 #include "ui_uDLGSettings.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSlider>
 #include <QStyle>
 
 #include <algorithm>
@@ -38,6 +41,7 @@ TfrmDLGSettings::TfrmDLGSettings(QWidget* AOwner, platform::Desktop& desktop)
     ui->setupUi(this);
     alarmRows = std::make_unique<TAlarmScheduleRows>(ui->pgAlarm, ui->pgAlarmLayout,
                                                      ui->pgAlarmLayout->indexOf(ui->Panel13));
+    addSoundControls();
     // A dialog border whose only title-bar button is the close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -158,12 +162,12 @@ TfrmDLGSettings::TfrmDLGSettings(QWidget* AOwner, platform::Desktop& desktop)
     // Under each file field, a hint when its value will silently do nothing;
     // beside each sound, a button to hear it. Both follow the typing.
     const TFileRow rows[] = {
-        {ui->feLaunch, TFileFieldKind::TimerLaunch, ui->lblLaunchHint, nullptr},
-        {ui->feSound, TFileFieldKind::Sound, ui->lblSoundHint, ui->btnPlaySound},
-        {ui->feChime, TFileFieldKind::Sound, ui->lblChimeHint, ui->btnPlayChime},
-        {ui->feChimeLaunch, TFileFieldKind::EventLaunch, ui->lblChimeLaunchHint, nullptr},
-        {ui->feAlarm, TFileFieldKind::Sound, ui->lblAlarmHint, ui->btnPlayAlarm},
-        {ui->feAlarmLaunch, TFileFieldKind::EventLaunch, ui->lblAlarmLaunchHint, nullptr},
+        {ui->feLaunch, TFileFieldKind::TimerLaunch, ui->lblLaunchHint, nullptr, nullptr},
+        {ui->feSound, TFileFieldKind::Sound, ui->lblSoundHint, ui->btnPlaySound, tbTimerVolume},
+        {ui->feChime, TFileFieldKind::Sound, ui->lblChimeHint, ui->btnPlayChime, tbChimeVolume},
+        {ui->feChimeLaunch, TFileFieldKind::EventLaunch, ui->lblChimeLaunchHint, nullptr, nullptr},
+        {ui->feAlarm, TFileFieldKind::Sound, ui->lblAlarmHint, ui->btnPlayAlarm, tbAlarmVolume},
+        {ui->feAlarmLaunch, TFileFieldKind::EventLaunch, ui->lblAlarmLaunchHint, nullptr, nullptr},
     };
     QPalette warning = palette();
     warning.setColor(QPalette::WindowText, QColor(0xa6, 0x3a, 0x00));
@@ -173,8 +177,9 @@ TfrmDLGSettings::TfrmDLGSettings(QWidget* AOwner, platform::Desktop& desktop)
         if (row.play) {
             row.play->setIcon(style()->standardIcon(QStyle::SP_MediaPlay, nullptr, this));
             TFileNameEdit* field = row.field;
+            QSlider* volume = row.volume;
             connect(row.play, &QToolButton::clicked, this,
-                    [this, field] { runGuarded([&] { playSound(*field); }); });
+                    [this, field, volume] { runGuarded([&] { playSound(*field, *volume); }); });
         }
         connect(row.field, &TFileNameEdit::fileNameChanged, this,
                 [this, row] { runGuarded([&] { updateHint(row); }); });
@@ -190,7 +195,20 @@ TfrmDLGSettings::TfrmDLGSettings(QWidget* AOwner, platform::Desktop& desktop)
         ok->setDefault(true);
 
     // The designed size, or more where the desktop's fonts need it.
-    platform::fixDialogSize(*this, QSize(538, 301));
+    // Tall enough for the tallest page with a hint under every file field,
+    // so the dialog does not grow while the user types.
+    QList<QLabel*> hints;
+    for (const TFileRow& row : rows)
+        if (row.hint->isHidden()) {
+            hints << row.hint;
+            row.hint->setText(QStringLiteral("-"));
+            row.hint->show();
+        }
+    fitToContents(QSize(538, 301));
+    for (QLabel* hint : hints) {
+        hint->hide();
+        hint->clear();
+    }
     FSized = true;
 
     // Centred on the primary screen, whatever the (hidden) owner's place.
@@ -228,11 +246,114 @@ void TfrmDLGSettings::updateHint(const TFileRow& row) {
         row.play->setEnabled(!value.isEmpty() && hint.isEmpty());
     // A long hint, or a large font, may need more room than the dialog has.
     if (FSized)
-        platform::fixDialogSize(*this, size());
+        fitToContents(size());
 }
 
-void TfrmDLGSettings::playSound(const TFileNameEdit& field) {
-    FDesktop.playSound(field.fileName());
+void TfrmDLGSettings::fitToContents(QSize size) {
+    // Tall enough for the rows of the tallest page as they like to be, not
+    // only as far as they can be squeezed.
+    if (QLayout* all = layout()) {
+        // A hint just shown or hidden on a page that is not showing counts too.
+        for (QLayout* inner : findChildren<QLayout*>())
+            inner->invalidate();
+        all->invalidate();
+        all->activate();
+        size.setHeight(std::max(size.height(), all->totalSizeHint().height()));
+    }
+    platform::fixDialogSize(*this, size);
+}
+
+void TfrmDLGSettings::playSound(const TFileNameEdit& field, const QSlider& volume) {
+    FDesktop.playSound(field.fileName(), volume.value());
+}
+
+// ---------------------------------------------------------------------------
+// The controls added to the designed pages, in code and all here: under each
+// sound field a row with its volume, under the countdown's and the alarm's a
+// row for ringing until the alert is closed, under the chime's a row for Do
+// Not Disturb. Each row takes the look of the designed rows: a caption in
+// the shared column, the control beside it.
+
+void TfrmDLGSettings::addSoundControls() {
+    // A caption like the designed ones (the shared column picks it up by
+    // its name and width).
+    const auto caption = [this](QGridLayout* grid, int row, const char* name, const QString& text,
+                                QWidget* buddy) {
+        auto* label = new QLabel(text, grid->parentWidget());
+        label->setObjectName(QString::fromLatin1(name));
+        label->setMinimumWidth(144);
+        label->setMaximumWidth(144);
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+        label->setAutoFillBackground(true);
+        label->setFrameShape(QFrame::Box);
+        label->setFrameShadow(QFrame::Plain);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setBuddy(buddy);
+        grid->addWidget(label, row, 0);
+    };
+    const auto volumeRow = [this, &caption](QGridLayout* grid, const char* captionName,
+                                            const char* sliderName, const QString& name) {
+        auto* slider = new QSlider(Qt::Horizontal, grid->parentWidget());
+        slider->setObjectName(QString::fromLatin1(sliderName));
+        slider->setRange(cfg::sound::MinVolume, cfg::sound::MaxVolume);
+        slider->setSingleStep(5);
+        slider->setPageStep(10);
+        slider->setValue(cfg::dialog::Volume);
+        slider->setAccessibleName(name);
+        slider->setToolTip(name);
+        auto* shown = new QLabel(grid->parentWidget());
+        shown->setObjectName(QString::fromLatin1(sliderName) + QStringLiteral("Text"));
+        shown->setTextFormat(Qt::PlainText);
+        shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // Wide enough for "100 %" in the desktop's font and the user's language.
+        shown->setMinimumWidth(shown->fontMetrics().horizontalAdvance(tr("%1 %").arg(100)) + 4);
+        const auto show = [shown](int value) {
+            shown->setText(tr("%1 %").arg(value));
+        };
+        show(slider->value());
+        connect(slider, &QSlider::valueChanged, shown, show);
+        const int row = grid->rowCount();
+        caption(grid, row, captionName, tr("Volume : "), slider);
+        grid->addWidget(slider, row, 1, 1, 3);
+        grid->addWidget(shown, row, 4);
+        return slider;
+    };
+    const auto checkRow = [this, &caption](QGridLayout* grid, const char* captionName,
+                                           const QString& captionText, const char* checkName,
+                                           const QString& text, const QString& more) {
+        auto* check = new QCheckBox(text, grid->parentWidget());
+        check->setObjectName(QString::fromLatin1(checkName));
+        check->setToolTip(more);
+        check->setAccessibleDescription(more);
+        const int row = grid->rowCount();
+        caption(grid, row, captionName, captionText, check);
+        grid->addWidget(check, row, 1, 1, 4);
+        return check;
+    };
+
+    tbTimerVolume = volumeRow(ui->Panel6Layout, "StaticTextTimerVolume", "tbTimerVolume",
+                              tr("Volume of the timer's sound"));
+    const QString ringing = tr("The sound plays again after a second's pause until the alert "
+                               "window is closed or its notification dismissed, for at most 5 "
+                               "minutes.");
+    chkTimerRepeatSound =
+        checkRow(ui->Panel6Layout, "StaticTextTimerRepeat", tr("Repeat Sound : "),
+                 "chkTimerRepeatSound", tr("Ring until the alert is closed"), ringing);
+    tbChimeVolume = volumeRow(ui->Panel10Layout, "StaticTextChimeVolume", "tbChimeVolume",
+                              tr("Volume of the chime's sound"));
+    chkChimeQuietInDoNotDisturb =
+        checkRow(ui->Panel10Layout, "StaticTextChimeQuiet", tr("Do Not Disturb : "),
+                 "chkChimeQuietInDoNotDisturb", tr("Stay quiet"),
+                 tr("While the desktop is in Do Not Disturb, the chime plays no sound, opens no "
+                    "file and shows no notification."));
+    tbAlarmVolume = volumeRow(ui->Panel14Layout, "StaticTextAlarmVolume", "tbAlarmVolume",
+                              tr("Volume of the alarm's sound"));
+    chkAlarmRepeatSound =
+        checkRow(ui->Panel14Layout, "StaticTextAlarmRepeat", tr("Repeat Sound : "),
+                 "chkAlarmRepeatSound", tr("Ring until the alert is closed"), ringing);
 }
 
 void TfrmDLGSettings::SpeedButton1Click(QObject* /*Sender*/) {

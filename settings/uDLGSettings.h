@@ -13,7 +13,9 @@
 
 #include <memory>
 
+class QCheckBox;
 class QLabel;
+class QSlider;
 class QToolButton;
 class TFileNameEdit;
 
@@ -54,8 +56,20 @@ public:
     // The tree's pictures, 32 pixels square.
     TImageList ilTree;
 
-    // Plays the sound a sound field names, through the desktop's player.
-    void playSound(const TFileNameEdit& field);
+    // Plays the sound a sound field names, through the desktop's player, at
+    // the volume its slider shows.
+    void playSound(const TFileNameEdit& field, const QSlider& volume);
+
+    // Made in code beside the designed rows (addSoundControls): each sound's
+    // volume (0 to 100 %), whether the countdown's and the alarm's sounds
+    // keep ringing until their alert is closed, and whether the chime keeps
+    // quiet in Do Not Disturb.
+    QSlider* tbTimerVolume = nullptr;
+    QSlider* tbChimeVolume = nullptr;
+    QSlider* tbAlarmVolume = nullptr;
+    QCheckBox* chkTimerRepeatSound = nullptr;
+    QCheckBox* chkAlarmRepeatSound = nullptr;
+    QCheckBox* chkChimeQuietInDoNotDisturb = nullptr;
 
 private:
     // A file field, the hint under it and, for a sound, its play button.
@@ -64,7 +78,11 @@ private:
         TFileFieldKind kind;
         QLabel* hint;
         QToolButton* play;
+        QSlider* volume;
     };
+    void addSoundControls();
+    // The dialog at size, or taller where its pages need it.
+    void fitToContents(QSize size);
     // Shows under row's field what its value will do, when it will do nothing.
     void updateHint(const TFileRow& row);
 

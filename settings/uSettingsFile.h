@@ -50,6 +50,12 @@ inline constexpr const char* kLastDay = "LastDay";
 inline constexpr const char* kSnoozeMinutes = "SnoozeMinutes";
 inline constexpr const char* kDays = "Days";
 inline constexpr const char* kSleepGraceMinutes = "SleepGraceMinutes";
+// Added beside the sounds: how loud each plays, whether the countdown's and
+// the alarm's keep ringing until their alert is closed, and whether the
+// chime keeps quiet while the desktop is in Do Not Disturb.
+inline constexpr const char* kVolume = "Volume";
+inline constexpr const char* kRepeatSound = "RepeatSound";
+inline constexpr const char* kQuietInDoNotDisturb = "QuietInDoNotDisturb";
 
 // Defaults of the start-up reads.
 namespace startup {
@@ -66,6 +72,17 @@ inline constexpr bool ChimeNotifier = false;
 inline constexpr int32_t LastDay = -1;
 } // namespace startup
 
+// A sound's volume, in percent as it sounds. A value outside the range
+// reads as the default (full volume, as every sound played before there was
+// a volume), and stays in the file as it is.
+namespace sound {
+inline constexpr int32_t MinVolume = 0;
+inline constexpr int32_t MaxVolume = 100;
+inline constexpr int32_t Volume = 100;
+// A missing key: the sound plays once.
+inline constexpr bool RepeatSound = false;
+} // namespace sound
+
 // Defaults of the reads made when the countdown expires.
 namespace expiry {
 inline constexpr const char* Title = "Kestrine - Alarm!";
@@ -80,6 +97,8 @@ inline constexpr bool ShowMessage = true;
 namespace chime {
 inline constexpr const char* Sound = "";
 inline constexpr const char* Launch = "";
+// A missing key: the chime sounds through Do Not Disturb, as it always did.
+inline constexpr bool QuietInDoNotDisturb = false;
 } // namespace chime
 
 // Defaults of the reads made by the daily alarm. An empty title means no
@@ -128,6 +147,11 @@ inline constexpr int32_t AlarmSnoozeMinutes = alarm::SnoozeMinutes;
 // Proposed where the file has no value: confirming the dialog makes up an
 // alarm missed in a sleep of up to an hour.
 inline constexpr int32_t AlarmSleepGraceMinutes = 60;
+// What the dialog proposes for the sound settings a file does not hold yet:
+// a user who confirms it gets a chime that keeps quiet in Do Not Disturb.
+inline constexpr int32_t Volume = sound::Volume;
+inline constexpr bool RepeatSound = sound::RepeatSound;
+inline constexpr bool ChimeQuietInDoNotDisturb = true;
 } // namespace dialog
 
 // The days of the week an alarm rings on, one bit each: bit 0 Monday to

@@ -90,15 +90,29 @@ void TfrmMain::ringAlarm(TAlarmRing ring, const QDateTime& due) {
     // message no balloon; where they fill them, a missing key reads "Alarm!".
     using namespace cfg;
     TBigIniFile ini(Options.ConfigFile);
-    PlaySoundSetting(ini, sAlarm, alarm::Sound);
+    const std::optional<TSoundPlayed> played = PlaySoundSetting(ini, sAlarm, alarm::Sound);
     const QString title = ReadText(ini, sAlarm, kTitle, alarm::TitleGate);
-    if (!title.isEmpty())
+    if (!title.isEmpty()) {
+        // Where asked, the sound rings until this window is answered (closed,
+        // or snoozed).
+        std::function<void()> ringing;
+        if (played && ini.ReadBool(sAlarm, kRepeatSound, sound::RepeatSound))
+            ringing = keepRinging(TRepeatingSound::TEvent::Alarm, *played);
+        const auto answered = [answer, ringing](const QString& key) {
+            if (ringing)
+                ringing();
+            answer(key);
+        };
         openAlert(titled(title), told(ReadShownText(ini, sAlarm, kMessage, alarm::MessageText)),
-                  {kAlarmTag, {{kSnoozeKey, tr("S&nooze")}}, answer});
+                  {kAlarmTag, {{kSnoozeKey, tr("S&nooze")}}, answered});
+    }
+    // A notification that must be seen, Do Not Disturb or not; the server
+    // plays no sound of its own where Kestrine plays one.
     if (!ReadText(ini, sAlarm, kMessage, alarm::MessageGate).isEmpty())
         NotifyWarning(titled(ReadShownText(ini, sAlarm, kTitle, alarm::TitleText)),
                       told(ReadShownText(ini, sAlarm, kMessage, alarm::MessageText)),
-                      {kAlarmTag, {{kSnoozeKey, tr("Snooze")}, {kCloseKey, tr("Close")}}, answer});
+                      {kAlarmTag, {{kSnoozeKey, tr("Snooze")}, {kCloseKey, tr("Close")}}, answer},
+                      platform::TBalloonUrgency::Critical, played.has_value());
     // Any value is handed to the desktop: a file, missing or not, or a web
     // address. A snoozed alarm has opened it already.
     if (ring != TAlarmRing::Snoozed)
@@ -109,8 +123,10 @@ void TfrmMain::alarmAnswered(const QString& key) {
     if (key == kSnoozeKey) {
         snoozeAlarm();
     } else if (key == kCloseKey) {
-        // Close on the notification closes the alarm's windows too.
+        // Close on the notification closes the alarm's windows too, and
+        // ends its ringing sound.
         FDesktop.closeAlerts(kAlarmTag);
+        stopRepeatingSound(TRepeatingSound::TEvent::Alarm);
         dismissAlarm();
     } else if (key.isEmpty()) {
         dismissAlarm();
@@ -136,6 +152,7 @@ bool TfrmMain::snoozeAlarm() {
     // The alarm's windows close as their Close closes them, and what stops
     // with them stops now.
     FDesktop.closeAlerts(kAlarmTag);
+    stopRepeatingSound(TRepeatingSound::TEvent::Alarm);
     sysTray.closeBalloons(kAlarmTag);
     // To the second it was snoozed.
     FSnoozeDue = FDesktop.now().addSecs(qint64(minutes) * 60);

@@ -27,10 +27,19 @@ void TfrmMain::tmrChimeTimer(QObject* /*Sender*/) {
     // Read afresh at every chime, so a changed sound or file counts at once.
     using namespace cfg;
     TBigIniFile ini(Options.ConfigFile);
-    PlaySoundSetting(ini, sChime, chime::Sound);
+    // Where the user asked for it, the chime keeps quiet while the desktop
+    // is in Do Not Disturb: no sound, no file, no balloon. The desktop is
+    // asked only then.
+    if (ini.ReadBool(sChime, kQuietInDoNotDisturb, chime::QuietInDoNotDisturb) &&
+        FDesktop.doNotDisturb())
+        return;
+    // The chime plays once: it never keeps ringing.
+    const bool played = PlaySoundSetting(ini, sChime, chime::Sound).has_value();
     // Any value is handed to the desktop: a file, missing or not, or a web address.
     LaunchSetting(ini, sChime, chime::Launch, TLaunchWhen::Always);
+    // A passing word: the server may let it go by quietly.
     if (FChimeNotifier)
         NotifyWarning(tr("Chime"),
-                      tr("Chime on the hour: %1").arg(hourText + QStringLiteral(":00")));
+                      tr("Chime on the hour: %1").arg(hourText + QStringLiteral(":00")), {},
+                      platform::TBalloonUrgency::Low, played);
 }

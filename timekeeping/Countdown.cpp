@@ -105,22 +105,38 @@ void TfrmMain::tmrMainTimer(QObject* /*Sender*/) {
         if (self)
             self->guarded([&] { self->countdownAnswered(key); });
     };
+    // A notification that must be seen; the server plays no sound of its
+    // own where Kestrine plays one.
     if (ini.ReadBool(sTimer, kShowNotifier, expiry::ShowNotifier))
         NotifyWarning(
             title, message,
             {QStringLiteral("countdown"),
              {{QStringLiteral("stop"), tr("Stop timer")}, {QStringLiteral("close"), tr("Close")}},
-             answer});
-    PlaySoundSetting(ini, sTimer, expiry::Sound);
+             answer},
+            platform::TBalloonUrgency::Critical, SoundSettingPlays(ini, sTimer, expiry::Sound));
+    const std::optional<TSoundPlayed> played = PlaySoundSetting(ini, sTimer, expiry::Sound);
     // Only a file that exists: never a web address.
     LaunchSetting(ini, sTimer, expiry::Launch, TLaunchWhen::FileExists);
-    if (ini.ReadBool(sTimer, kShowMessage, expiry::ShowMessage))
+    if (ini.ReadBool(sTimer, kShowMessage, expiry::ShowMessage)) {
+        // Where asked, the sound rings until this window is answered.
+        std::function<void()> ringing;
+        if (played && ini.ReadBool(sTimer, kRepeatSound, sound::RepeatSound))
+            ringing = keepRinging(TRepeatingSound::TEvent::Countdown, *played);
+        const auto answered = [answer, ringing](const QString& key) {
+            if (ringing)
+                ringing();
+            answer(key);
+        };
         openAlert(
             title, message,
-            {QStringLiteral("countdown"), {{QStringLiteral("stop"), tr("Stop &timer")}}, answer});
+            {QStringLiteral("countdown"), {{QStringLiteral("stop"), tr("Stop &timer")}}, answered});
+    }
 }
 
 void TfrmMain::countdownAnswered(const QString& key) {
+    // Any answer from the notification ends the ringing sound.
+    if (key == QLatin1String("stop") || key == QLatin1String("close"))
+        stopRepeatingSound(TRepeatingSound::TEvent::Countdown);
     // Stop as the menu's Stop does; a countdown stopped already stays so.
     if (key == QLatin1String("stop") && countdownRunning())
         actTimerStopExecute(this);

@@ -973,6 +973,50 @@ Sagen Sie uns Ihre Meinung oder melden Sie ein Problem über die oben verlinkte 
         <source>Browse for the alarm&apos;s file to launch…</source>
         <translation>Zu öffnende Datei des Weckers auswählen…</translation>
     </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Volume : </source>
+        <translation>Lautstärke: </translation>
+    </message>
+    <message>
+        <source>Volume of the timer&apos;s sound</source>
+        <translation>Lautstärke des Timer-Klangs</translation>
+    </message>
+    <message>
+        <source>Repeat Sound : </source>
+        <translation>Wiederholen: </translation>
+    </message>
+    <message>
+        <source>Volume of the chime&apos;s sound</source>
+        <translation>Lautstärke des Stundenschlags</translation>
+    </message>
+    <message>
+        <source>Do Not Disturb : </source>
+        <translation>Bitte nicht stören: </translation>
+    </message>
+    <message>
+        <source>Volume of the alarm&apos;s sound</source>
+        <translation>Lautstärke des Weckers</translation>
+    </message>
+    <message>
+        <source>The sound plays again after a second&apos;s pause until the alert window is closed or its notification dismissed, for at most 5 minutes.</source>
+        <translation>Der Klang spielt nach einer Sekunde Pause erneut, bis das Meldungsfenster geschlossen oder seine Benachrichtigung weggeklickt wird, höchstens 5 Minuten lang.</translation>
+    </message>
+    <message>
+        <source>Ring until the alert is closed</source>
+        <translation>Läuten, bis die Meldung geschlossen wird</translation>
+    </message>
+    <message>
+        <source>Stay quiet</source>
+        <translation>Still bleiben</translation>
+    </message>
+    <message>
+        <source>While the desktop is in Do Not Disturb, the chime plays no sound, opens no file and shows no notification.</source>
+        <translation>Solange der Desktop auf „Bitte nicht stören“ steht, spielt der Stundenschlag keinen Klang, öffnet keine Datei und zeigt keine Benachrichtigung.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmDLGTimer</name>

@@ -79,7 +79,10 @@ public:
     QDateTime now() const override { return FReal.now(); }
     int64_t monotonicMs() const override { return FReal.monotonicMs(); }
     platform::TrayIcon& tray() override { return trayIcon; }
-    void playSound(const QString& file) override { FReal.playSound(file); }
+    void playSound(const QString& file, int volume) override { FReal.playSound(file, volume); }
+    void stopSound() override { FReal.stopSound(); }
+    int64_t soundLengthMs(const QString& file) const override { return FReal.soundLengthMs(file); }
+    bool doNotDisturb() const override { return FReal.doNotDisturb(); }
     void openWithShell(const QString& target) override { FReal.openWithShell(target); }
     void showAlert(const QString& title, const QString& message) override {
         FReal.showAlert(title, message);

@@ -6,6 +6,7 @@
 #include "platform/Balloons.h"
 #include "platform/BuildInfo.h"
 #include "platform/Notifications.h"
+#include "platform/QtTrayIcon.h"
 
 #include "support/ControllerFixture.h"
 
@@ -359,6 +360,92 @@ TEST_F(NotificationsTest, DoNotDisturbIsReadWhereTheServerSaysIt) {
     changed << NotificationClient::kService << QVariantMap{{"Inhibited", false}} << QStringList();
     serverBus.send(changed);
     ASSERT_TRUE(runUntil([this] { return client.inhibited() == false; }));
+}
+
+// Each event's notification, from the controller through the real tray's
+// balloons to the server: the countdown and the alarm critical, the chime
+// low; suppress-sound where Kestrine plays its own sound; Kestrine's desktop
+// entry on each.
+class EventNotificationsTest : public ControllerTest {
+protected:
+    // No tray: balloons go to the notification service alone.
+    class NoTray : public platform::TrayLocator {
+    public:
+        platform::TrayKind locate() override { return platform::TrayKind::None; }
+        void startWatching() override {}
+        void stopWatching() override {}
+    };
+
+    QDBusConnection serverBus =
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, "event-notification-server");
+    FakeServer server;
+    std::unique_ptr<platform::QtTrayIcon> tray;
+
+    void SetUp() override {
+        ControllerTest::SetUp();
+        ASSERT_TRUE(serverBus.registerObject(NotificationClient::kPath, &server,
+                                             QDBusConnection::ExportAllSlots |
+                                                 QDBusConnection::ExportAllSignals));
+        ASSERT_TRUE(serverBus.registerService(NotificationClient::kService));
+    }
+    void TearDown() override {
+        ControllerTest::TearDown();
+        tray.reset();
+        desk.otherTray = nullptr;
+        serverBus.unregisterService(NotificationClient::kService);
+        serverBus.unregisterObject(NotificationClient::kPath);
+    }
+    // A controller whose tray is a real one on the private bus.
+    void startWithRealTray() {
+        form.reset();
+        tray = std::make_unique<platform::QtTrayIcon>(
+            QIcon(), std::make_unique<NoTray>(),
+            std::make_unique<NotificationClient>([] { return QDBusConnection::sessionBus(); }));
+        desk.otherTray = tray.get();
+        start();
+    }
+};
+
+TEST_F(EventNotificationsTest, UrgencyAndSuppressSoundFollowTheEvent) {
+    const struct {
+        const char* name;
+        QByteArray settings;
+        bool countdown;
+        uchar urgency;
+        bool suppressSound;
+    } cases[] = {
+        {"countdown with its sound",
+         "[Timer]\r\nTitle=Tea\r\nMessage=Steep\r\nSound=/s/t.wav\r\nShowMessage=0\r\n", true, 2,
+         true},
+        {"countdown without a sound", "[Timer]\r\nTitle=Tea\r\nShowMessage=0\r\n", true, 2, false},
+        {"alarm with its sound",
+         "[Alarm]\r\nEnabled=1\r\nHour=10\r\nMinute=0\r\nMessage=Up\r\nSound=/s/a.wav\r\n", false,
+         2, true},
+        {"chime without a sound", "[Chime]\r\nEnabled=1\r\nNotifier=1\r\n", false, 0, false},
+        {"chime with its sound", "[Chime]\r\nEnabled=1\r\nNotifier=1\r\nSound=/s/c.wav\r\n", false,
+         0, true},
+    };
+    desk.files = {"/s/t.wav", "/s/a.wav", "/s/c.wav"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeSettings("[General]\r\nNotifiers=0\r\n" + c.settings);
+        desk.clock.set(QDateTime(QDate(2026, 12, 16), QTime(9, 59, 59, 500)));
+        startWithRealTray();
+        server.received.clear();
+        if (c.countdown) {
+            form->FTimerRemaining = 1000;
+            form->FTimerFiredSecond = -1;
+            form->actTimerStartExecute(form.get());
+        }
+        time->advance(1500);
+        form->tmrMain->stop();
+        ASSERT_TRUE(runUntil([this] { return !server.received.isEmpty(); }));
+        const QVariantMap& hints = server.received.constFirst().hints;
+        EXPECT_EQ(hints.value("urgency").value<uchar>(), c.urgency);
+        EXPECT_EQ(hints.value("suppress-sound").toBool(), c.suppressSound);
+        EXPECT_EQ(hints.value("suppress-sound").isValid(), c.suppressSound);
+        EXPECT_EQ(hints.value("desktop-entry").toString(), KESTRINE_APP_ID);
+    }
 }
 
 // A second plain start reaches the running Kestrine over the bus: without a

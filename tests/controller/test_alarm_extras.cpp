@@ -50,8 +50,9 @@ protected:
 TEST_F(AlarmExtrasTest, SnoozeOnceTwiceThenClose) {
     startAt(on(16, 6, 59, 50), kAlarmAt7 + "SnoozeMinutes=2\r\n");
     runUntil(on(16, 7, 0, 10));
-    EXPECT_EQ(desk.log, QStringList({"sound /ring.wav", "alert \"Up\" \"Go\"",
-                                     "balloon warning \"Up\" \"Go\" 2000", "launch /notes.txt"}));
+    EXPECT_EQ(desk.log, QStringList({"sound /ring.wav 100%", "alert \"Up\" \"Go\"",
+                                     "balloon warning \"Up\" \"Go\" 2000 critical suppress-sound",
+                                     "launch /notes.txt"}));
     ASSERT_EQ(desk.alerts.size(), 1);
     EXPECT_EQ(desk.alerts[0].choices.buttons.size(), 1);
     EXPECT_EQ(desk.alerts[0].choices.buttons[0].key, "snooze");
@@ -67,8 +68,10 @@ TEST_F(AlarmExtrasTest, SnoozeOnceTwiceThenClose) {
     runUntil(on(16, 7, 2, 9));
     EXPECT_TRUE(desk.log.isEmpty()) << desk.log.join("\n").toStdString();
     runUntil(on(16, 7, 2, 12));
-    EXPECT_EQ(desk.log, QStringList({"sound /ring.wav", "alert \"Up (snoozed)\" \"Go\"",
-                                     "balloon warning \"Up (snoozed)\" \"Go\" 2000"}));
+    EXPECT_EQ(
+        desk.log,
+        QStringList({"sound /ring.wav 100%", "alert \"Up (snoozed)\" \"Go\"",
+                     "balloon warning \"Up (snoozed)\" \"Go\" 2000 critical suppress-sound"}));
     EXPECT_FALSE(form->snoozedUntil().isValid());
     EXPECT_FALSE(desk.trayIcon.hint().contains("snoozed"));
 

@@ -67,7 +67,7 @@ TEST_F(ControllerTest, FiringRunsItsOutputsInOrderWithTheExpiryDefaults) {
     tick();
     EXPECT_EQ(desk.log, QStringList({"tray alarming",
                                      "balloon warning \"Kestrine - Alarm!\" \"This is a Kestrine "
-                                     "alarm message!\" 2000",
+                                     "alarm message!\" 2000 critical",
                                      "alert \"Kestrine - Alarm!\" \"This is a Kestrine alarm "
                                      "message!\"",
                                      "tray start"}));
@@ -82,10 +82,11 @@ TEST_F(ControllerTest, FiringReadsItsSettingsAtEachExpiry) {
     m.actTimerStartExecute(&m);
     desk.log.clear();
     tick();
-    EXPECT_EQ(desk.log,
-              QStringList({"tray alarming", "balloon warning \"Tea\" \"Steep <b>no</b> more\" 2000",
-                           "sound /s/ding.wav", "launch /d/notes.txt",
-                           "alert \"Tea\" \"Steep <b>no</b> more\"", "tray start"}));
+    EXPECT_EQ(desk.log, QStringList({"tray alarming",
+                                     "balloon warning \"Tea\" \"Steep <b>no</b> more\" 2000 "
+                                     "critical suppress-sound",
+                                     "sound /s/ding.wav 100%", "launch /d/notes.txt",
+                                     "alert \"Tea\" \"Steep <b>no</b> more\"", "tray start"}));
 
     // Changed between two firings: the next one uses the new values, and
     // missing files are left out without a word.

@@ -25,7 +25,7 @@ const QByteArray kTwoSecondTimer = "[Timer]\r\nTimer=2000\r\nEnabled=1\r\nTitle=
                                    "Message=Steep\r\nSound=/s/ding.wav\r\nLaunch=/d/notes.txt\r\n";
 
 const QString kAlert = "alert \"Tea\" \"Steep\"";
-const QString kBalloon = "balloon warning \"Tea\" \"Steep\" 2000";
+const QString kBalloon = "balloon warning \"Tea\" \"Steep\" 2000 critical suppress-sound";
 
 } // namespace
 
@@ -198,7 +198,7 @@ TEST_F(InterruptionTest, NothingWaitsForADialog) {
             EXPECT_TRUE(desk.log.contains(kAlert)) << desk.log.join("\n").toStdString();
             EXPECT_TRUE(desk.log.contains(kBalloon));
             EXPECT_TRUE(desk.log.contains("alert \"Wake\" \"Up\""));
-            EXPECT_TRUE(desk.log.contains("balloon warning \"Wake\" \"Up\" 2000"));
+            EXPECT_TRUE(desk.log.contains("balloon warning \"Wake\" \"Up\" 2000 critical"));
             EXPECT_TRUE(desk.entries("waiting").isEmpty());
             QApplication::activeModalWidget()->close();
         });

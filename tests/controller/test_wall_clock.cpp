@@ -21,9 +21,12 @@ QDateTime at(int y, int mo, int d, int h, int mi, int s, int ms, const QTimeZone
     return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms), zone);
 }
 
-QString chimeBalloon(int hour) {
-    return QString("balloon warning \"Chime\" \"Chime on the hour: %1:00\" 2000")
-        .arg(hour, 2, 10, QLatin1Char('0'));
+// The chime's balloon: a low one, which asks the server for no sound where
+// Kestrine plays its own.
+QString chimeBalloon(int hour, bool ownSound = false) {
+    return QString("balloon warning \"Chime\" \"Chime on the hour: %1:00\" 2000 low%2")
+        .arg(hour, 2, 10, QLatin1Char('0'))
+        .arg(ownSound ? " suppress-sound" : "");
 }
 
 } // namespace
@@ -109,7 +112,7 @@ TEST_F(WallClockTest, AMonthOfTicksChimesEachHourAlarmsEachDayAndRecordsEachDay)
     const auto chimes = seenStarting("balloon warning \"Chime\"");
     ASSERT_EQ(chimes.size(), 31u * 24u);
     for (size_t i = 0; i < chimes.size(); ++i)
-        EXPECT_EQ(chimes[i].entry, chimeBalloon(static_cast<int>(i % 24))) << i;
+        EXPECT_EQ(chimes[i].entry, chimeBalloon(static_cast<int>(i % 24), true)) << i;
     for (qsizetype i = 0; i + 2 < desk.log.size(); ++i) {
         if (desk.log[i].startsWith("sound ")) {
             EXPECT_EQ(desk.log[i + 1], "launch https://example.org/hour");
@@ -283,12 +286,12 @@ TEST_F(WallClockTest, ChimeOutputsFollowTheSettingsAtEachChime) {
          "[Chime]\r\nSound=/s/c.wav\r\nLaunch=/d/missing.txt\r\n",
          true,
          false,
-         {"sound /s/c.wav", "launch /d/missing.txt", chimeBalloon(9)}},
+         {"sound /s/c.wav 100%", "launch /d/missing.txt", chimeBalloon(9, true)}},
         {"no balloon without the notifier; general notifications play no part",
          "[Chime]\r\nSound=/s/c.wav\r\nLaunch=https://example.org/\r\n",
          false,
          true,
-         {"sound /s/c.wav", "launch https://example.org/"}},
+         {"sound /s/c.wav 100%", "launch https://example.org/"}},
         {"a missing sound file is left out",
          "[Chime]\r\nSound=/s/gone.wav\r\n",
          true,
@@ -324,15 +327,15 @@ TEST_F(WallClockTest, AlarmTitleAndMessageDecideTheWindowAndTheBalloon) {
     const Case cases[] = {
         {"both set: sound, window, balloon, launch",
          "Title=T\r\nMessage=M\r\nSound=/s/a.wav\r\nLaunch=/d/gone.txt\r\n",
-         {"sound /s/a.wav", "alert \"T\" \"M\"", "balloon warning \"T\" \"M\" 2000",
-          "launch /d/gone.txt"}},
+         {"sound /s/a.wav 100%", "alert \"T\" \"M\"",
+          "balloon warning \"T\" \"M\" 2000 critical suppress-sound", "launch /d/gone.txt"}},
         {"neither: the alarm is silent", "", {}},
         {"title present but empty: no window, an untitled balloon",
          "Title=\r\nMessage=M\r\n",
-         {"balloon warning \"\" \"M\" 2000"}},
+         {"balloon warning \"\" \"M\" 2000 critical"}},
         {"title missing: no window, the balloon titled Alarm!",
          "Message=M\r\n",
-         {"balloon warning \"Alarm!\" \"M\" 2000"}},
+         {"balloon warning \"Alarm!\" \"M\" 2000 critical"}},
         {"message missing: the window says Alarm!, no balloon",
          "Title=T\r\n",
          {"alert \"T\" \"Alarm!\""}},
@@ -341,7 +344,7 @@ TEST_F(WallClockTest, AlarmTitleAndMessageDecideTheWindowAndTheBalloon) {
          {"alert \"T\" \"\""}},
         {"both empty: only sound and launch",
          "Title=\r\nMessage=\r\nSound=/s/a.wav\r\nLaunch=https://example.org/\r\n",
-         {"sound /s/a.wav", "launch https://example.org/"}},
+         {"sound /s/a.wav 100%", "launch https://example.org/"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

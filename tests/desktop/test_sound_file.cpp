@@ -214,3 +214,40 @@ TEST(SoundFile, BigEndianContainers) {
 TEST(SoundFile, KestrinesOwnChimePlays) {
     EXPECT_EQ(platform::checkSoundFile(QStringLiteral(KESTRINE_CHIME_FILE)), SoundCheck::Playable);
 }
+
+// How long a sound plays, from its headers: what a ringing sound waits for
+// before it plays again. A file cut short plays what it holds.
+TEST(SoundFile, ItsLengthComesFromItsHeaders) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto write = [&dir](const char* name, const QByteArray& data) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(data);
+        return file.fileName();
+    };
+    Format mono8k;                    // 16 000 bytes a second
+    Format stereo44{1, 2, 44100, 16}; // 176 400 bytes a second
+    const QByteArray twoSeconds(32000, '\0');
+    // Its data chunk says two seconds, and holds half of one.
+    const QByteArray cut =
+        riff(chunk("fmt ", fmtBody(mono8k)) + "data" + le32(32000) + QByteArray(8000, '\0'));
+    const struct {
+        const char* name;
+        QByteArray data;
+        int64_t lengthMs;
+    } cases[] = {
+        {"tenth.wav", wav(mono8k), 100},
+        {"two.wav", riff(chunk("fmt ", fmtBody(mono8k)) + chunk("data", twoSeconds)), 2000},
+        {"stereo.wav",
+         riff(chunk("fmt ", fmtBody(stereo44)) + chunk("data", QByteArray(176400, 0))), 1000},
+        {"cut.wav", cut, 500},
+        {"float.wav", wav(Format{3, 1, 8000, 32}), -1},
+        {"text.wav", "not a sound", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(platform::soundLengthMs(write(c.name, c.data)), c.lengthMs);
+    }
+    EXPECT_EQ(platform::soundLengthMs(dir.filePath(QStringLiteral("missing.wav"))), -1);
+}

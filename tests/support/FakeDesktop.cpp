@@ -35,9 +35,19 @@ QString pictureName(platform::TrayPicture picture) {
 void FakeTray::ShowBalloonHint() {
     lastActions = BalloonActions;
     lastAnswer = BalloonAnswer;
-    FLog << QString("balloon %1 \"%2\" \"%3\" %4")
+    // What only the notification service is told shows where it differs
+    // from a plain balloon's.
+    QString extra;
+    if (BalloonUrgency == platform::TBalloonUrgency::Low)
+        extra += " low";
+    else if (BalloonUrgency == platform::TBalloonUrgency::Critical)
+        extra += " critical";
+    if (BalloonSuppressSound)
+        extra += " suppress-sound";
+    FLog << QString("balloon %1 \"%2\" \"%3\" %4%5")
                 .arg(flagName(BalloonFlags), BalloonTitle, BalloonHint)
-                .arg(BalloonTimeout);
+                .arg(BalloonTimeout)
+                .arg(extra);
 }
 
 bool FakeTray::chooseAction(const QString& key) const {

@@ -2,7 +2,8 @@
 // A desktop for tests: a clock the test sets, and a recorder that lists every
 // output in the order it happened, e.g.
 //   balloon warning "T" "M" 2000
-//   sound /x.wav
+//   sound /x.wav 100%
+//   sound stop
 //   launch /y
 //   alert "T" "M"
 //   tray start
@@ -14,6 +15,7 @@
 #include "support/FakeClock.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QSet>
 #include <QSize>
 #include <QStringList>
@@ -111,8 +113,26 @@ public:
 
     QDateTime now() const override { return clock.read(); }
     int64_t monotonicMs() const override { return clock.monotonicMs(); }
-    platform::TrayIcon& tray() override { return trayIcon; }
-    void playSound(const QString& file) override { log << "sound " + file; }
+    // A tray of the test's own in place of trayIcon, where given.
+    platform::TrayIcon* otherTray = nullptr;
+    platform::TrayIcon& tray() override { return otherTray ? *otherTray : trayIcon; }
+    void playSound(const QString& file, int volume) override {
+        log << QString("sound %1 %2%").arg(file).arg(volume);
+    }
+    void stopSound() override { log << "sound stop"; }
+    // How long each sound plays; a file not listed plays soundLength.
+    QHash<QString, int64_t> soundLengths;
+    int64_t soundLength = 2500;
+    int64_t soundLengthMs(const QString& file) const override {
+        return soundLengths.value(file, soundLength);
+    }
+    // The desktop's Do Not Disturb, and how often it was asked.
+    bool dnd = false;
+    mutable int dndAsked = 0;
+    bool doNotDisturb() const override {
+        ++dndAsked;
+        return dnd;
+    }
     void openWithShell(const QString& target) override { log << "launch " + target; }
     void showAlert(const QString& title, const QString& message) override;
     void showAlert(const QString& title, const QString& message,

@@ -5,7 +5,8 @@
 namespace testing_support {
 
 SimulatedTime::SimulatedTime(TfrmMain& form, FakeDesktop& desk) : FForm(form), FDesk(desk) {
-    FTimers = {form.tmrMain, form.tmrChime, form.tmrAlarm, form.tmrGeneral, form.tmrClock};
+    FTimers = {form.tmrMain,    form.tmrChime, form.tmrAlarm,
+               form.tmrGeneral, form.tmrClock, form.tmrSoundRepeat};
     for (int i = 0; i < kTimers; ++i) {
         FTimers[i]->installEventFilter(this);
         FWatched[i] = FTimers[i];
@@ -35,13 +36,21 @@ bool SimulatedTime::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+bool SimulatedTime::restarted(int i) const {
+    // Qt may give a timer started anew the id it just gave up; a new
+    // interval tells it then.
+    return FIds[i] != std::pair(FTimers[i]->timerId(), FTimers[i]->interval());
+}
+
 void SimulatedTime::notice() {
     const int64_t now = FDesk.clock.monotonicMs();
     for (int i = 0; i < kTimers; ++i) {
-        if (!FTimers[i]->isActive())
+        if (!FTimers[i]->isActive()) {
             FDue[i] = kNotDue;
-        else if (FDue[i] == kNotDue)
+        } else if (FDue[i] == kNotDue || restarted(i)) {
             FDue[i] = now + FTimers[i]->interval();
+            FIds[i] = {FTimers[i]->timerId(), FTimers[i]->interval()};
+        }
     }
 }
 
@@ -62,8 +71,10 @@ void SimulatedTime::advance(int64_t ms) {
         ++FRuns[next];
         FForm.runScheduler(timer);
         // Started again (or still running): due one interval from now.
-        if (timer->isActive())
+        if (timer->isActive()) {
             FDue[next] = FDesk.clock.monotonicMs() + timer->interval();
+            FIds[next] = {timer->timerId(), timer->interval()};
+        }
         if (afterEach)
             afterEach(timer);
     }

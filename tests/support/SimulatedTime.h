@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <utility>
 
 namespace testing_support {
 
@@ -28,7 +29,7 @@ public:
 
     // Moves the clocks forward by ms, running every handler that falls due
     // on the way, in the order they fall due (ties in the controller's order
-    // of its timers: main, chime, alarm, general, clock).
+    // of its timers: main, chime, alarm, general, clock, sound repeat).
     void advance(int64_t ms);
     // Advances until the wall clock reads at least t.
     void runUntil(const QDateTime& t);
@@ -47,12 +48,16 @@ private:
     FakeDesktop& FDesk;
     // The five timers in the controller's order, each one's due time (none
     // when it is stopped) and how often it ran.
-    static constexpr int kTimers = 5;
+    static constexpr int kTimers = 6;
     static constexpr int64_t kNotDue = std::numeric_limits<int64_t>::max();
     std::array<QTimer*, kTimers> FTimers{};
     std::array<QPointer<QTimer>, kTimers> FWatched;
     std::array<int64_t, kTimers> FDue{};
     std::array<int, kTimers> FRuns{};
+    // Each timer's id and interval when its due time was taken: a timer
+    // started anew by another handler is due one interval from then.
+    std::array<std::pair<int, int>, kTimers> FIds{};
+    bool restarted(int i) const;
 };
 
 } // namespace testing_support

@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QSlider>
 #include <QToolButton>
 #include <QtEndian>
 
@@ -114,14 +115,15 @@ TEST_F(FieldHintsTest, TheDialogShowsThemAsTheUserTypesAndPlaysWhatPlays) {
         TFileNameEdit* field;
         QLabel* hint;
         QToolButton* play;
+        QSlider* volume;
         QString missingHint;
     } rows[] = {
-        {ui.feLaunch, ui.lblLaunchHint, nullptr, kTimerMissing},
-        {ui.feSound, ui.lblSoundHint, ui.btnPlaySound, kMissing},
-        {ui.feChime, ui.lblChimeHint, ui.btnPlayChime, kMissing},
-        {ui.feChimeLaunch, ui.lblChimeLaunchHint, nullptr, kEventMissing},
-        {ui.feAlarm, ui.lblAlarmHint, ui.btnPlayAlarm, kMissing},
-        {ui.feAlarmLaunch, ui.lblAlarmLaunchHint, nullptr, kEventMissing},
+        {ui.feLaunch, ui.lblLaunchHint, nullptr, nullptr, kTimerMissing},
+        {ui.feSound, ui.lblSoundHint, ui.btnPlaySound, dlg.tbTimerVolume, kMissing},
+        {ui.feChime, ui.lblChimeHint, ui.btnPlayChime, dlg.tbChimeVolume, kMissing},
+        {ui.feChimeLaunch, ui.lblChimeLaunchHint, nullptr, nullptr, kEventMissing},
+        {ui.feAlarm, ui.lblAlarmHint, ui.btnPlayAlarm, dlg.tbAlarmVolume, kMissing},
+        {ui.feAlarmLaunch, ui.lblAlarmLaunchHint, nullptr, nullptr, kEventMissing},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.field->objectName().toStdString());
@@ -145,7 +147,15 @@ TEST_F(FieldHintsTest, TheDialogShowsThemAsTheUserTypesAndPlaysWhatPlays) {
         if (r.play) {
             ASSERT_TRUE(r.play->isEnabled());
             r.play->click();
-            EXPECT_EQ(desk.log.takeLast(), "sound " + playable);
+            EXPECT_EQ(desk.log.takeLast(), "sound " + playable + " 100%");
+            // At the volume its own slider shows, and only its own.
+            r.volume->setValue(35);
+            r.play->click();
+            EXPECT_EQ(desk.log.takeLast(), "sound " + playable + " 35%");
+            r.volume->setValue(0);
+            r.play->click();
+            EXPECT_EQ(desk.log.takeLast(), "sound " + playable + " 0%");
+            r.volume->setValue(100);
         }
         // The value stays as typed.
         EXPECT_EQ(r.field->fileName(), playable);

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTimeZone>
 #include <QTimer>
@@ -214,15 +215,18 @@ TEST_F(SettingsDialogTest, OkWithoutChangesStoresWhatItShowedAndRecordsTheDay) {
                                 "Message=This is a Kestrine timer alarm message!\r\nLaunch=\r\n"
                                 "Sound=" +
                                 kSound.toUtf8() +
-                                "\r\nShowMessage=1\r\nShowNotifier=1\r\n\r\n"
+                                "\r\nShowMessage=1\r\nShowNotifier=1\r\n"
+                                "Volume=100\r\nRepeatSound=0\r\n\r\n"
                                 "[Chime]\r\nEnabled=0\r\nSound=" +
                                 kSound.toUtf8() +
-                                "\r\nLaunch=\r\nNotifier=1\r\n\r\n"
+                                "\r\nLaunch=\r\nNotifier=1\r\n"
+                                "Volume=100\r\nQuietInDoNotDisturb=1\r\n\r\n"
                                 "[Alarm]\r\nEnabled=0\r\nSound=" +
                                 kSound.toUtf8() +
                                 "\r\nTitle=Alarm!\r\nMessage=This is a Kestrine alarm message!\r\n"
                                 "Hour=12\r\nMinute=0\r\nLaunch=\r\nSnoozeMinutes=5\r\n"
-                                "Days=Mon,Tue,Wed,Thu,Fri,Sat,Sun\r\nSleepGraceMinutes=60\r\n\r\n"
+                                "Days=Mon,Tue,Wed,Thu,Fri,Sat,Sun\r\nSleepGraceMinutes=60\r\n"
+                                "Volume=100\r\nRepeatSound=0\r\n\r\n"
                                 "[General]\r\nNotifiers=1\r\nNetTime=0\r\nNetTimeHost=\r\n"
                                 "LastDay=16\r\n\r\n";
     EXPECT_EQ(settings(), expected);
@@ -648,4 +652,69 @@ TEST_F(SettingsDialogTest, MenuAndFloatingWindowButtonsOpenIt) {
         settingsCycle([&](TfrmDLGSettings&) { opened = true; }, way);
         EXPECT_TRUE(opened);
     }
+}
+
+// The sound settings beside the designed ones: each sound's volume (a value
+// the file holds outside 0 to 100 shows as 100), the countdown's and the
+// alarm's RepeatSound, and the chime's QuietInDoNotDisturb, which the dialog
+// proposes on where the file does not say. OK stores what they show.
+TEST_F(SettingsDialogTest, SoundVolumesRepeatAndDoNotDisturb) {
+    const struct {
+        const char* name;
+        QByteArray file;
+        QList<int> volumes; // timer, chime, alarm
+        QList<bool> checks; // timer repeat, chime quiet, alarm repeat
+    } cases[] = {
+        {"no keys", "", {100, 100, 100}, {false, true, false}},
+        {"all set",
+         "[Timer]\r\nVolume=30\r\nRepeatSound=1\r\n[Chime]\r\nVolume=0\r\n"
+         "QuietInDoNotDisturb=0\r\n[Alarm]\r\nVolume=75\r\nRepeatSound=1\r\n",
+         {30, 0, 75},
+         {true, false, true}},
+        {"out of range or no number",
+         "[Timer]\r\nVolume=101\r\n[Chime]\r\nVolume=-5\r\n[Alarm]\r\nVolume=half\r\n",
+         {100, 100, 100},
+         {false, true, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeSettings(c.file);
+        start();
+        settingsCycle([&c](TfrmDLGSettings& dlg) {
+            EXPECT_EQ(QList<int>({dlg.tbTimerVolume->value(), dlg.tbChimeVolume->value(),
+                                  dlg.tbAlarmVolume->value()}),
+                      c.volumes);
+            EXPECT_EQ(QList<bool>({dlg.chkTimerRepeatSound->isChecked(),
+                                   dlg.chkChimeQuietInDoNotDisturb->isChecked(),
+                                   dlg.chkAlarmRepeatSound->isChecked()}),
+                      c.checks);
+            press(dlg, QDialogButtonBox::Ok);
+        });
+        const auto n = [](int v) {
+            return std::to_string(v);
+        };
+        const auto b = [](bool v) {
+            return std::string(v ? "1" : "0");
+        };
+        EXPECT_EQ(text("Timer", "Volume"), n(c.volumes[0]));
+        EXPECT_EQ(text("Chime", "Volume"), n(c.volumes[1]));
+        EXPECT_EQ(text("Alarm", "Volume"), n(c.volumes[2]));
+        EXPECT_EQ(text("Timer", "RepeatSound"), b(c.checks[0]));
+        EXPECT_EQ(text("Chime", "QuietInDoNotDisturb"), b(c.checks[1]));
+        EXPECT_EQ(text("Alarm", "RepeatSound"), b(c.checks[2]));
+    }
+
+    // Edited: OK stores what the controls show.
+    start();
+    settingsCycle([](TfrmDLGSettings& dlg) {
+        dlg.tbTimerVolume->setValue(20);
+        dlg.tbChimeVolume->setValue(55);
+        dlg.tbAlarmVolume->setValue(0);
+        dlg.chkAlarmRepeatSound->setChecked(true);
+        press(dlg, QDialogButtonBox::Ok);
+    });
+    EXPECT_EQ(text("Timer", "Volume"), "20");
+    EXPECT_EQ(text("Chime", "Volume"), "55");
+    EXPECT_EQ(text("Alarm", "Volume"), "0");
+    EXPECT_EQ(text("Alarm", "RepeatSound"), "1");
 }
