@@ -12,7 +12,7 @@ cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/nu
 cmake --build "$build" --target kestrine e2e_fakebus
 (cd "$build" && ctest -R '^e2e_screenshots$' --output-on-failure)
 shots=$build/tests/e2e/artifacts/screenshots
-for name in tray-menu timer-window clock-window set-timer settings-dialog about-box alert; do
+for name in tray-menu timer-window clock-window set-timer settings-dialog settings-alarm about-box alert; do
     cp "$shots/$name.png" "$repo/docs/screenshots/$name.png"
 done
 echo "docs/screenshots/ refreshed from $shots"

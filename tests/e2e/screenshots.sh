@@ -53,6 +53,10 @@ e2e_menu_pick Up Up
 e2e_wait_for 10 "the Settings dialog" e2e_window Settings
 sleep 0.5
 e2e_window_screenshot settings-dialog "$(e2e_window Settings)"
+# The Alarm page: the last entry of the tree, a click on its name.
+xdotool mousemove --window "$(e2e_window Settings)" 75 91 click 1
+sleep 0.5
+e2e_window_screenshot settings-alarm "$(e2e_window Settings)"
 xdotool key Escape
 e2e_wait_for 10 "the Settings dialog to close" e2e_window_gone Settings
 
