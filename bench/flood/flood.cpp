@@ -51,9 +51,8 @@ public:
 
     void run() {
         QDBusConnection bus = QDBusConnection::sessionBus();
-        bus.connect(remote::serviceName(), remote::kObjectPath,
-                    "org.freedesktop.DBus.Properties", "PropertiesChanged", this,
-                    SLOT(changed(QString, QVariantMap, QStringList)));
+        bus.connect(remote::serviceName(), remote::kObjectPath, "org.freedesktop.DBus.Properties",
+                    "PropertiesChanged", this, SLOT(changed(QString, QVariantMap, QStringList)));
         FClock.start();
         // A tick a millisecond sends what is due by then.
         auto* sender = new QTimer(this);

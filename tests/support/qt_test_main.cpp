@@ -16,9 +16,9 @@ int main(int argc, char** argv) {
     // English, with its plural forms from the build tree. A run that asks
     // for a language (KESTRINE_TEST_LANGUAGE=de) gets that one, or fails.
     const QString asked = qEnvironmentVariable("KESTRINE_TEST_LANGUAGE");
-    const QString spoken = platform::installTranslations(
-        asked.isEmpty() ? QLocale::system() : QLocale(asked),
-        QStringLiteral(KESTRINE_TRANSLATIONS_DIR));
+    const QString spoken =
+        platform::installTranslations(asked.isEmpty() ? QLocale::system() : QLocale(asked),
+                                      QStringLiteral(KESTRINE_TRANSLATIONS_DIR));
     if (!asked.isEmpty() && spoken != asked) {
         std::fprintf(stderr, "no translation for %s in %s\n", qPrintable(asked),
                      KESTRINE_TRANSLATIONS_DIR);
