@@ -1,5 +1,7 @@
 #include "settings/AlarmScheduleRows.h"
 
+#include "settings/SettingsCaption.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,19 +24,9 @@ QHBoxLayout* addRow(QWidget* page, QVBoxLayout* layout, int index, const char* n
     auto* rowLayout = new QHBoxLayout(row);
     rowLayout->setContentsMargins(0, 0, 0, 0);
     rowLayout->setSpacing(0);
-    auto* label = new QLabel(caption, row);
     // Named as the page's captions are, so that the dialog styles it with them.
-    label->setObjectName(QStringLiteral("StaticText") + QString::fromLatin1(name).mid(5));
-    label->setFixedWidth(144);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    label->setAutoFillBackground(true);
-    label->setFrameShape(QFrame::Box);
-    label->setFrameShadow(QFrame::Plain);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setBuddy(buddy);
+    auto* label = makeSettingsCaption(
+        QStringLiteral("StaticText") + QString::fromLatin1(name).mid(5), caption, buddy, row);
     rowLayout->addWidget(label);
     buddy->setParent(row);
     rowLayout->addWidget(buddy);

@@ -2,6 +2,7 @@
 
 #include "platform/Desktop.h"
 #include "platform/DialogSize.h"
+#include "settings/SettingsCaption.h"
 #include "settings/TFileNameEdit.h"
 #include "settings/uSettingsFile.h"
 
@@ -277,22 +278,11 @@ void TfrmDLGSettings::playSound(const TFileNameEdit& field, const QSlider& volum
 void TfrmDLGSettings::addSoundControls() {
     // A caption like the designed ones (the shared column picks it up by
     // its name and width).
-    const auto caption = [this](QGridLayout* grid, int row, const char* name, const QString& text,
-                                QWidget* buddy) {
-        auto* label = new QLabel(text, grid->parentWidget());
-        label->setObjectName(QString::fromLatin1(name));
-        label->setMinimumWidth(144);
-        label->setMaximumWidth(144);
-        QFont bold = label->font();
-        bold.setBold(true);
-        label->setFont(bold);
-        label->setAutoFillBackground(true);
-        label->setFrameShape(QFrame::Box);
-        label->setFrameShadow(QFrame::Plain);
-        label->setTextFormat(Qt::PlainText);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setBuddy(buddy);
-        grid->addWidget(label, row, 0);
+    const auto caption = [](QGridLayout* grid, int row, const char* name, const QString& text,
+                            QWidget* buddy) {
+        grid->addWidget(
+            makeSettingsCaption(QString::fromLatin1(name), text, buddy, grid->parentWidget()), row,
+            0);
     };
     const auto volumeRow = [this, &caption](QGridLayout* grid, const char* captionName,
                                             const char* sliderName, const QString& name) {
