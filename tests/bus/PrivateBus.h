@@ -2,9 +2,14 @@
 // A private session bus: a dbus-daemon of the test's own that knows no
 // services of the machine's, listening where the test says.
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QString>
+
+#include <functional>
 
 namespace testing_support {
 
@@ -59,5 +64,14 @@ private:
     QProcess FDaemon;
     QString FAddress;
 };
+
+// Lets queued work and bus traffic run until done() holds (at most 5 s).
+inline bool runUntil(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
 
 } // namespace testing_support

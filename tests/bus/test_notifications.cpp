@@ -8,6 +8,7 @@
 #include "platform/Notifications.h"
 #include "platform/QtTrayIcon.h"
 
+#include "bus/PrivateBus.h"
 #include "support/ControllerFixture.h"
 
 #include "app/RemoteControl.h"
@@ -28,16 +29,9 @@ using platform::Balloon;
 using platform::BalloonPost;
 using platform::NotificationClient;
 
-namespace {
+using testing_support::runUntil;
 
-// Lets bus traffic run until done() holds (at most 5 s).
-bool runUntil(const std::function<bool()>& done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+namespace {
 
 struct Received {
     QString app;

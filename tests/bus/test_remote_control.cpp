@@ -32,16 +32,9 @@
 
 using platform::InstanceCheck;
 
-namespace {
+using testing_support::runUntil;
 
-// Lets queued work and bus traffic run until done() holds (at most 5 s).
-bool runUntil(const std::function<bool()>& done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+namespace {
 
 // Records the PropertiesChanged signals a connection receives.
 class ChangeRecorder : public QObject {
