@@ -36,32 +36,12 @@ e2e_init
 e2e_start_x
 
 # A session bus with the limits of the desktop's own (session.conf), which
-# lets a client wait for many answers at once, and no services of the
-# machine's.
-cat >"$E2E_TMP/bus.conf" <<CONF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=$E2E_TMP</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-  <limit name="max_incoming_bytes">1000000000</limit>
+# lets a client wait for many answers at once.
+e2e_start_bus '<limit name="max_incoming_bytes">1000000000</limit>
   <limit name="max_outgoing_bytes">1000000000</limit>
   <limit name="max_message_size">1000000000</limit>
   <limit name="max_match_rules_per_connection">50000</limit>
-  <limit name="max_replies_per_connection">50000</limit>
-</busconfig>
-CONF
-dbus-daemon --config-file="$E2E_TMP/bus.conf" --nofork --print-address=9 9>"$E2E_TMP/bus.address" \
-    >"$E2E_DIR/bus-daemon.log" 2>&1 &
-E2E_PIDS+=($!)
-e2e_wait_for 10 "the session bus to start" test -s "$E2E_TMP/bus.address"
-export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$E2E_TMP/bus.address")
+  <limit name="max_replies_per_connection">50000</limit>'
 e2e_start_trayer
 
 # A long period: the countdown runs and ticks, and never fires during the run.

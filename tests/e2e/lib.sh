@@ -193,6 +193,7 @@ e2e_start_x() {
 }
 
 # Starts a private session bus that knows no services of the machine's own.
+# An argument, if given, is more of the bus's configuration (limits, say).
 e2e_start_bus() {
     cat >"$E2E_TMP/bus.conf" <<EOF
 <!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
@@ -208,6 +209,7 @@ e2e_start_bus() {
     <allow eavesdrop="true"/>
     <allow own="*"/>
   </policy>
+  ${1:-}
 </busconfig>
 EOF
     local addrfile=$E2E_TMP/bus.address
