@@ -105,6 +105,21 @@ TfrmMain::PlaySoundSetting(TBigIniFile& ini, const char* section, const char* de
     return played;
 }
 
+std::function<void(const QString&)>
+TfrmMain::ringUntilAnswered(TBigIniFile& ini, const char* section, TRepeatingSound::TEvent event,
+                            const std::optional<TSoundPlayed>& played,
+                            std::function<void(const QString&)> answer) {
+    if (!played || !ini.ReadBool(section, cfg::kRepeatSound, cfg::sound::RepeatSound))
+        return answer;
+    const std::function<void()> ringing = keepRinging(event, *played);
+    if (!ringing)
+        return answer;
+    return [answer = std::move(answer), ringing](const QString& key) {
+        ringing();
+        answer(key);
+    };
+}
+
 std::function<void()> TfrmMain::keepRinging(TRepeatingSound::TEvent event,
                                             const TSoundPlayed& played) {
     // A file the player cannot play is silence: nothing to repeat.

@@ -195,6 +195,13 @@ public:
     // returns what ends it, for the answer of the event's alert window (its
     // closing, or a button chosen).
     std::function<void()> keepRinging(TRepeatingSound::TEvent event, const TSoundPlayed& played);
+    // The answer for the alert window of an event whose sound was just
+    // played: where the section asks for it (RepeatSound), the sound rings
+    // until the window is answered, and any answer ends it first.
+    std::function<void(const QString&)>
+    ringUntilAnswered(TBigIniFile& ini, const char* section, TRepeatingSound::TEvent event,
+                      const std::optional<TSoundPlayed>& played,
+                      std::function<void(const QString&)> answer);
     // Ends event's ringing sound, cutting it off if it is playing: what
     // closing the event's alert window does, and snoozing the alarm.
     void stopRepeatingSound(TRepeatingSound::TEvent event);

@@ -95,14 +95,8 @@ void TfrmMain::ringAlarm(TAlarmRing ring, const QDateTime& due) {
     if (!title.isEmpty()) {
         // Where asked, the sound rings until this window is answered (closed,
         // or snoozed).
-        std::function<void()> ringing;
-        if (played && ini.ReadBool(sAlarm, kRepeatSound, sound::RepeatSound))
-            ringing = keepRinging(TRepeatingSound::TEvent::Alarm, *played);
-        const auto answered = [answer, ringing](const QString& key) {
-            if (ringing)
-                ringing();
-            answer(key);
-        };
+        const auto answered =
+            ringUntilAnswered(ini, sAlarm, TRepeatingSound::TEvent::Alarm, played, answer);
         openAlert(titled(title), told(ReadShownText(ini, sAlarm, kMessage, alarm::MessageText)),
                   {kAlarmTag, {{kSnoozeKey, tr("S&nooze")}}, answered});
     }

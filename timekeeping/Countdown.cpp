@@ -119,14 +119,8 @@ void TfrmMain::tmrMainTimer(QObject* /*Sender*/) {
     LaunchSetting(ini, sTimer, expiry::Launch, TLaunchWhen::FileExists);
     if (ini.ReadBool(sTimer, kShowMessage, expiry::ShowMessage)) {
         // Where asked, the sound rings until this window is answered.
-        std::function<void()> ringing;
-        if (played && ini.ReadBool(sTimer, kRepeatSound, sound::RepeatSound))
-            ringing = keepRinging(TRepeatingSound::TEvent::Countdown, *played);
-        const auto answered = [answer, ringing](const QString& key) {
-            if (ringing)
-                ringing();
-            answer(key);
-        };
+        const auto answered =
+            ringUntilAnswered(ini, sTimer, TRepeatingSound::TEvent::Countdown, played, answer);
         openAlert(
             title, message,
             {QStringLiteral("countdown"), {{QStringLiteral("stop"), tr("Stop &timer")}}, answered});
