@@ -42,8 +42,10 @@ std::array<TDialogSetting, 20> dialogSettings(const Ui::TfrmDLGSettings& ui,
     using namespace cfg;
     namespace d = cfg::dialog;
     return {{
-        {ui.txtAlarmTitle, sTimer, kTitle, d::TimerTitle},
-        {ui.txtAlarmMessage, sTimer, kMessage, d::TimerMessage},
+        // The texts the dialog proposes are in the user's language, as the
+        // alert's own defaults are: OK stores what the user read.
+        {ui.txtAlarmTitle, sTimer, kTitle, ShownDefault(d::TimerTitle)},
+        {ui.txtAlarmMessage, sTimer, kMessage, ShownDefault(d::TimerMessage)},
         {ui.feLaunch, sTimer, kLaunch, d::TimerLaunch},
         {ui.feSound, sTimer, kSound, defaultSound},
         {ui.chkMessage, sTimer, kShowMessage, d::TimerShowMessage},
@@ -54,8 +56,9 @@ std::array<TDialogSetting, 20> dialogSettings(const Ui::TfrmDLGSettings& ui,
         {ui.chkChimeNotifier, sChime, kNotifier, chimeNotifier},
         {ui.chkAlarm, sAlarm, kEnabled, d::AlarmEnabled},
         {ui.feAlarm, sAlarm, kSound, defaultSound},
-        {ui.txtAlarmTitle1, sAlarm, kTitle, d::AlarmTitle},
-        {ui.txtAlarmMessage1, sAlarm, kMessage, d::AlarmMessage},
+        {ui.txtAlarmTitle1, sAlarm, kTitle, ShownDefault(d::AlarmTitle)},
+        {ui.txtAlarmMessage1, sAlarm, kMessage,
+         ShownDefault(kAlarmPageMessage.source, kAlarmPageMessage.disambiguation)},
         {ui.seAlarmHour, sAlarm, kHour, d::AlarmHour},
         {ui.seAlarmMinute, sAlarm, kMinute, d::AlarmMinute},
         {ui.feAlarmLaunch, sAlarm, kLaunch, d::AlarmLaunch},
@@ -67,7 +70,8 @@ std::array<TDialogSetting, 20> dialogSettings(const Ui::TfrmDLGSettings& ui,
 
 // The sound settings beside the designed ones, after them in the same walk.
 // A volume outside 0 to 100 in the file shows as the default.
-std::array<TDialogSetting, 6> soundSettings(const TfrmDLGSettings& dlg) {
+// A key added later shows what Kestrine does without it (cfg::added).
+std::array<TDialogSetting, 6> soundSettings(const TfrmDLGSettings& dlg, TBigIniFile& ini) {
     using namespace cfg;
     namespace d = cfg::dialog;
     return {{
@@ -75,7 +79,7 @@ std::array<TDialogSetting, 6> soundSettings(const TfrmDLGSettings& dlg) {
         {dlg.chkTimerRepeatSound, sTimer, kRepeatSound, d::RepeatSound},
         {dlg.tbChimeVolume, sChime, kVolume, d::Volume},
         {dlg.chkChimeQuietInDoNotDisturb, sChime, kQuietInDoNotDisturb,
-         d::ChimeQuietInDoNotDisturb},
+         added::ReadBool(ini, added::QuietInDoNotDisturb)},
         {dlg.tbAlarmVolume, sAlarm, kVolume, d::Volume},
         {dlg.chkAlarmRepeatSound, sAlarm, kRepeatSound, d::RepeatSound},
     }};
@@ -132,28 +136,26 @@ void TfrmMain::actApplicationSettingsExecute(QObject* /*Sender*/) {
         return;
     // Declared in this order so that the dialog goes first and the engine
     // object after it, on every way out of this handler.
-    TBigIniFile ini(Options.ConfigFile);
+    TSettingsFile ini(Options.ConfigFile);
     auto dlg = std::make_unique<TfrmDLGSettings>(this, FDesktop);
     const Ui::TfrmDLGSettings& ui = *dlg->ui;
 
     const auto settings = dialogSettings(ui, FDesktop.defaultSoundPath(), FChimeNotifier);
-    const auto sounds = soundSettings(*dlg);
+    const auto sounds = soundSettings(*dlg, ini);
     for (const TDialogSetting& s : settings)
         load(ini, s);
     for (const TDialogSetting& s : sounds)
         load(ini, s);
     // The alarm's snooze, days and sleep: a value out of range shows the
-    // dialog's default. Where the file has no sleep grace the dialog
-    // proposes an hour.
+    // dialog's default, a missing sleep grace what the alarm does without it.
     using namespace cfg;
     TAlarmScheduleRows& rows = *dlg->alarmRows;
     rows.seSnoozeMinutes->setValue(
         ReadBoundedInteger(ini, sAlarm, kSnoozeMinutes, dialog::AlarmSnoozeMinutes,
                            alarm::SnoozeMinutesLow, alarm::SnoozeMinutesHigh));
     rows.setDays(ReadAlarmDays(ini));
-    rows.seSleepGraceMinutes->setValue(
-        ReadBoundedInteger(ini, sAlarm, kSleepGraceMinutes, dialog::AlarmSleepGraceMinutes,
-                           alarm::SleepGraceMinutesLow, alarm::SleepGraceMinutesHigh));
+    rows.seSleepGraceMinutes->setValue(added::ReadBoundedInteger(
+        ini, added::SleepGraceMinutes, alarm::SleepGraceMinutesLow, alarm::SleepGraceMinutesHigh));
 
     if (runModal(*dlg) == QDialog::Accepted) {
         for (const TDialogSetting& s : settings) {
@@ -208,7 +210,7 @@ void TfrmMain::takeScheduleSettings(TBigIniFile& ini, const TScheduleSettings& t
 
 void TfrmMain::storeScheduleSetting(TScheduleSetting setting, int32_t value) {
     using namespace cfg;
-    TBigIniFile ini(Options.ConfigFile);
+    TSettingsFile ini(Options.ConfigFile);
     TScheduleSettings taken{FAlarmEnabled, FChimeEnabled,     FAlarmHour,
                             FAlarmMinute,  FNotifiersEnabled, FAlarmDays};
     // Each written by the same writer as the dialog's control writes it.

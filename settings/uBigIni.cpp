@@ -1324,6 +1324,7 @@ void TBigIniFile::UpdateFile() {
     // From the re-read to the rename, no other save of the file runs.
     const TSaveLock lock(target, targetExists ? &targetStat : nullptr, FLockWait);
     RemoveOrphanedTemporaries(target);
+    bool onDisk = targetExists;
     if (FChangesComplete) {
         // Take in what others saved since this object last read or wrote the
         // file. A file that cannot be read here is simply replaced.
@@ -1338,9 +1339,18 @@ void TBigIniFile::UpdateFile() {
         const bool same =
             exists == FDisk.Exists && disk.Size == FDisk.Size &&
             (disk.Size == 0 || std::memcmp(disk.Data.get(), FDisk.Bytes(), disk.Size) == 0);
+        if (readable)
+            onDisk = exists;
         if (readable && !same)
             MergeWithDisk(std::move(disk.Data), disk.Size, exists);
     }
+    // The save that makes the file starts it with the keys a new file has.
+    if (!onDisk)
+        for (const TNewFileKey& key : FNewFileKeys) {
+            TSectionLines* lines = nullptr;
+            if (LocateKey(key.Section, key.Ident, false, lines) < 0)
+                ApplyWrite(key.Section, key.Ident, key.Value);
+        }
     std::string bytes;
     SaveToBuffer(bytes);
     ReplaceFile(target, bytes, FTextBufferSize);

@@ -65,6 +65,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Input/output error of the engine: a file that cannot be read or written.
@@ -291,6 +292,17 @@ public:
     void SaveToBuffer(std::string& Bytes) const;
 
     const std::string& FileName() const { return FFileName; }
+    // Whether the file was there when this object last read or wrote it.
+    bool FileExisted() const { return FDisk.Exists; }
+    // Keys that a file made by this object's save starts with: the save that
+    // creates the file adds each one the object does not hold. A file that
+    // exists keeps what it has.
+    struct TNewFileKey {
+        std::string Section;
+        std::string Ident;
+        std::string Value;
+    };
+    void SetNewFileKeys(std::vector<TNewFileKey> Keys) { FNewFileKeys = std::move(Keys); }
     // Saves the current content, forgets it, and loads the named file (none
     // when empty). The object is clean afterwards.
     void SetFileName(const std::string& Value);
@@ -388,4 +400,5 @@ private:
     bool FChangesComplete = true;
     bool FLoadingOwnFile = false;
     TDiskState FDisk;
+    std::vector<TNewFileKey> FNewFileKeys;
 };

@@ -4,6 +4,9 @@
 
 #include <array>
 #include <cctype>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 std::string SettingsFolderIn(const std::string& shellFolder) {
     return AddBackslash(shellFolder) + cfg::kFolder;
@@ -87,3 +90,24 @@ TWeekDays ReadAlarmDays(TBigIniFile& ini) {
 }
 
 } // namespace cfg
+
+namespace cfg::added {
+
+bool ReadBool(TBigIniFile& ini, const TKey& key) {
+    return ini.ReadBool(key.Section, key.Ident, std::string_view(DefaultOf(ini, key)) == "1");
+}
+
+int32_t ReadBoundedInteger(TBigIniFile& ini, const TKey& key, int32_t low, int32_t high) {
+    int32_t def = 0;
+    TBigIniFile::TryStrToInt(DefaultOf(ini, key), def);
+    return cfg::ReadBoundedInteger(ini, key.Section, key.Ident, def, low, high);
+}
+
+} // namespace cfg::added
+
+TSettingsFile::TSettingsFile(const std::string& FileName) : TBigIniFile(FileName) {
+    std::vector<TNewFileKey> keys;
+    for (const cfg::added::TKey& key : cfg::added::All)
+        keys.push_back({key.Section, key.Ident, key.New});
+    SetNewFileKeys(std::move(keys));
+}

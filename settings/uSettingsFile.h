@@ -4,12 +4,11 @@
 // Standard C++ and POSIX only.
 
 #include "settings/ShellFolders.h"
+#include "settings/uBigIni.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
-
-class TBigIniFile;
 
 // The settings folder, "…/Velmor/", built from a shell folder as given.
 std::string SettingsFolderIn(const std::string& shellFolder);
@@ -97,8 +96,6 @@ inline constexpr bool ShowMessage = true;
 namespace chime {
 inline constexpr const char* Sound = "";
 inline constexpr const char* Launch = "";
-// A missing key: the chime sounds through Do Not Disturb, as it always did.
-inline constexpr bool QuietInDoNotDisturb = false;
 } // namespace chime
 
 // Defaults of the reads made by the daily alarm. An empty title means no
@@ -116,9 +113,8 @@ inline constexpr int32_t SnoozeMinutes = 5;
 inline constexpr int32_t SnoozeMinutesLow = 1;
 inline constexpr int32_t SnoozeMinutesHigh = 60;
 // An alarm whose minute fell while the machine slept rings on waking when
-// it was due at most this many minutes before. The scheduler's default is
-// 0: a file without the key never makes an alarm up.
-inline constexpr int32_t SleepGraceMinutes = 0;
+// it was due at most this many minutes before (Alarm/SleepGraceMinutes,
+// see added::SleepGraceMinutes).
 inline constexpr int32_t SleepGraceMinutesLow = 0;
 inline constexpr int32_t SleepGraceMinutesHigh = 1440;
 } // namespace alarm
@@ -144,15 +140,39 @@ inline constexpr bool NetTime = false;
 inline constexpr const char* NetTimeHost = "";
 inline constexpr int32_t LastDayAfterOk = -1;
 inline constexpr int32_t AlarmSnoozeMinutes = alarm::SnoozeMinutes;
-// Proposed where the file has no value: confirming the dialog makes up an
-// alarm missed in a sleep of up to an hour.
-inline constexpr int32_t AlarmSleepGraceMinutes = 60;
-// What the dialog proposes for the sound settings a file does not hold yet:
-// a user who confirms it gets a chime that keeps quiet in Do Not Disturb.
 inline constexpr int32_t Volume = sound::Volume;
 inline constexpr bool RepeatSound = sound::RepeatSound;
-inline constexpr bool ChimeQuietInDoNotDisturb = true;
 } // namespace dialog
+
+// Keys added to the settings file over time whose best value for a new user
+// is not the behaviour Kestrine had before the key existed. A file that
+// lacks one goes on behaving exactly as it did (Old), in the schedulers and
+// in the settings dialog alike; a user without a settings file gets New,
+// and the save that makes the file writes it there (see TSettingsFile), so
+// that the file and the dialog agree from then on. A key added later whose
+// new default differs from the old behaviour gets a line here.
+namespace added {
+struct TKey {
+    const char* Section;
+    const char* Ident;
+    const char* Old;
+    const char* New;
+};
+// The chime keeps quiet while the desktop is in Do Not Disturb.
+inline constexpr TKey QuietInDoNotDisturb{sChime, kQuietInDoNotDisturb, "0", "1"};
+// The alarm missed in a sleep of up to this many minutes rings on waking.
+inline constexpr TKey SleepGraceMinutes{sAlarm, kSleepGraceMinutes, "0", "60"};
+inline constexpr TKey All[] = {QuietInDoNotDisturb, SleepGraceMinutes};
+
+// The value a missing key stands for in this file: Old where the file
+// exists, New where it does not yet.
+inline const char* DefaultOf(const TBigIniFile& ini, const TKey& key) {
+    return ini.FileExisted() ? key.Old : key.New;
+}
+bool ReadBool(TBigIniFile& ini, const TKey& key);
+// An integer that must lie in [low, high]; anything else reads as the default.
+int32_t ReadBoundedInteger(TBigIniFile& ini, const TKey& key, int32_t low, int32_t high);
+} // namespace added
 
 // The days of the week an alarm rings on, one bit each: bit 0 Monday to
 // bit 6 Sunday (Qt::DayOfWeek - 1). Stored as the English short names in
@@ -181,3 +201,10 @@ int32_t ReadBoundedInteger(TBigIniFile& ini, const char* section, const char* ke
 TWeekDays ReadAlarmDays(TBigIniFile& ini);
 
 } // namespace cfg
+
+// The settings file as Kestrine opens it: a save that makes the file starts
+// it with the new user's values of the added keys.
+class TSettingsFile : public TBigIniFile {
+public:
+    explicit TSettingsFile(const std::string& FileName);
+};

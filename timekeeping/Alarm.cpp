@@ -89,7 +89,7 @@ void TfrmMain::ringAlarm(TAlarmRing ring, const QDateTime& due) {
     // Read afresh at every alarm. An empty title means no window, an empty
     // message no balloon; where they fill them, a missing key reads "Alarm!".
     using namespace cfg;
-    TBigIniFile ini(Options.ConfigFile);
+    TSettingsFile ini(Options.ConfigFile);
     const std::optional<TSoundPlayed> played = PlaySoundSetting(ini, sAlarm, alarm::Sound);
     const QString title = ReadText(ini, sAlarm, kTitle, alarm::TitleGate);
     if (!title.isEmpty()) {
@@ -139,7 +139,7 @@ bool TfrmMain::snoozeAlarm() {
     using namespace cfg;
     int32_t minutes = alarm::SnoozeMinutes;
     {
-        TBigIniFile ini(Options.ConfigFile);
+        TSettingsFile ini(Options.ConfigFile);
         minutes = ReadBoundedInteger(ini, sAlarm, kSnoozeMinutes, alarm::SnoozeMinutes,
                                      alarm::SnoozeMinutesLow, alarm::SnoozeMinutesHigh);
     }
@@ -203,11 +203,12 @@ void TfrmMain::machineWoke() {
         return;
     const QDateTime woke = FDesktop.now();
     using namespace cfg;
-    int32_t grace = alarm::SleepGraceMinutes;
+    int32_t grace = 0;
     {
-        TBigIniFile ini(Options.ConfigFile);
-        grace = ReadBoundedInteger(ini, sAlarm, kSleepGraceMinutes, alarm::SleepGraceMinutes,
-                                   alarm::SleepGraceMinutesLow, alarm::SleepGraceMinutesHigh);
+        TSettingsFile ini(Options.ConfigFile);
+        grace =
+            added::ReadBoundedInteger(ini, added::SleepGraceMinutes, alarm::SleepGraceMinutesLow,
+                                      alarm::SleepGraceMinutesHigh);
     }
     if (grace <= 0)
         return;

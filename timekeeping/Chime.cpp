@@ -26,12 +26,11 @@ void TfrmMain::tmrChimeTimer(QObject* /*Sender*/) {
 
     // Read afresh at every chime, so a changed sound or file counts at once.
     using namespace cfg;
-    TBigIniFile ini(Options.ConfigFile);
+    TSettingsFile ini(Options.ConfigFile);
     // Where the user asked for it, the chime keeps quiet while the desktop
     // is in Do Not Disturb: no sound, no file, no balloon. The desktop is
     // asked only then.
-    if (ini.ReadBool(sChime, kQuietInDoNotDisturb, chime::QuietInDoNotDisturb) &&
-        FDesktop.doNotDisturb())
+    if (added::ReadBool(ini, added::QuietInDoNotDisturb) && FDesktop.doNotDisturb())
         return;
     // The chime plays once: it never keeps ringing.
     const bool played = PlaySoundSetting(ini, sChime, chime::Sound).has_value();

@@ -15,7 +15,7 @@ void TfrmMain::tmrGeneralTimer(QObject* /*Sender*/) {
     const int32_t recorded = FLastDay;
     FLastDay = FDesktop.now().date().day();
     try {
-        TBigIniFile ini(Options.ConfigFile);
+        TSettingsFile ini(Options.ConfigFile);
         ini.WriteInteger(cfg::sGeneral, cfg::kLastDay, FLastDay);
         ini.UpdateFile();
     } catch (...) {

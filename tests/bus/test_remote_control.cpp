@@ -536,8 +536,12 @@ TEST_F(RemoteControlTest, ScriptsSwitchTheChimeAndTheAlarm) {
     EXPECT_EQ(form->FAlarmMinute, 45);
     EXPECT_EQ(form->FAlarmFiredSecond, -1);
     EXPECT_EQ(form->FLastDay, 16);
-    EXPECT_EQ(settings(), "[Chime]\r\nEnabled=1\r\n\r\n[General]\r\nLastDay=16\r\n\r\n"
-                          "[Alarm]\r\nEnabled=1\r\nHour=7\r\nMinute=45\r\n\r\n");
+    // The first save made the file, with a new user's values of the keys
+    // added over time.
+    EXPECT_EQ(settings(), "[Chime]\r\nEnabled=1\r\nQuietInDoNotDisturb=1\r\n\r\n"
+                          "[General]\r\nLastDay=16\r\n\r\n"
+                          "[Alarm]\r\nSleepGraceMinutes=60\r\nEnabled=1\r\nHour=7\r\nMinute=45\r\n"
+                          "\r\n");
     ASSERT_TRUE(runUntil([&] { return recorder.changes.size() >= 4; }));
     EXPECT_EQ(recorder.changes, QList<QVariantMap>({{{"ChimeEnabled", true}},
                                                     {{"AlarmEnabled", true}},

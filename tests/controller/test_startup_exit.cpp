@@ -4,6 +4,7 @@
 
 #include "platform/SingleInstance.h"
 #include "platform/TerminationSignals.h"
+#include "settings/uBigIni.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -113,13 +114,44 @@ TEST_F(ControllerTest, FirstStartMakesTheFolderButNoFile) {
     EXPECT_EQ(desk.trayIcon.picture(), TrayPicture::Application);
 }
 
+// The save that makes the file also gives it a new user's values of the
+// keys added over time.
 TEST_F(ControllerTest, ExitAfterFirstStartWritesTheStateInItsOrder) {
     TfrmMain& m = start();
     m.actApplicationExitExecute(&m);
     EXPECT_TRUE(m.closed());
     EXPECT_EQ(settings(), QByteArray("[Timer]\r\nTimer=30000\r\nEnabled=0\r\nWindow=0\r\n\r\n"
                                      "[Clock]\r\nWindow=0\r\n\r\n"
-                                     "[Chime]\r\nNotifier=0\r\n\r\n"));
+                                     "[Chime]\r\nNotifier=0\r\nQuietInDoNotDisturb=1\r\n\r\n"
+                                     "[Alarm]\r\nSleepGraceMinutes=60\r\n\r\n"));
+}
+
+// A user without a settings file gets the newer defaults of the keys added
+// over time from the start, and the first save (here the day's record, a
+// minute after start-up) writes them; an old file that lacks them keeps
+// lacking them, and Kestrine goes on as it always did.
+TEST_F(ControllerTest, TheFirstSaveOfANewFileCarriesTheNewUsersDefaults) {
+    const struct {
+        const char* name;
+        QByteArray file; // empty: no file
+        const char* quiet;
+        const char* grace;
+    } cases[] = {
+        {"no file", {}, "1", "60"},
+        {"an old file", "[Timer]\r\nTitle=Tea\r\n", "<none>", "<none>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(settingsPath());
+        if (!c.file.isEmpty())
+            writeSettings(c.file);
+        TfrmMain& m = start();
+        m.tmrGeneralTimer(m.tmrGeneral);
+        TBigIniFile ini(settingsPath().toStdString());
+        EXPECT_EQ(ini.ReadString("Chime", "QuietInDoNotDisturb", "<none>"), c.quiet);
+        EXPECT_EQ(ini.ReadString("Alarm", "SleepGraceMinutes", "<none>"), c.grace);
+        EXPECT_NE(ini.ReadString("General", "LastDay", "<none>"), "<none>");
+    }
 }
 
 TEST_F(ControllerTest, ExitKeepsOtherKeysAndWritesTheRunningState) {

@@ -912,3 +912,41 @@ TEST(BigIniErrorText, PlaceholdersAreFilledInOnePass) {
     EXPECT_EQ(bigini::FillIn("%1 and %3", {"a"}), "a and %3");
     EXPECT_EQ(bigini::FillIn("100% %", {}), "100% %");
 }
+
+// The keys a new file starts with: only the save that makes the file adds
+// them, and only those the object does not hold; a file that is there keeps
+// what it has, and one deleted before the save counts as new.
+TEST_F(BigIniFiles, NewFileKeysGoOnlyIntoTheSaveThatMakesTheFile) {
+    const std::vector<TBigIniFile::TNewFileKey> keys{{"Chime", "Quiet", "1"},
+                                                     {"Alarm", "Grace", "60"}};
+    const struct {
+        const char* name;
+        const char* before; // nullptr: no file
+        bool deleteBeforeSave;
+        const char* after;
+    } cases[] = {
+        {"no file", nullptr, false,
+         "[Chime]\r\nQuiet=0\r\nSound=x\r\n\r\n[Alarm]\r\nGrace=60\r\n\r\n"},
+        {"a file without the keys", "[Timer]\r\nTitle=T\r\n", false,
+         "[Timer]\r\nTitle=T\r\n\r\n[Chime]\r\nQuiet=0\r\nSound=x\r\n\r\n"},
+        {"a file deleted before the save", "[Timer]\r\nTitle=T\r\n", true,
+         "[Chime]\r\nQuiet=0\r\nSound=x\r\n\r\n[Alarm]\r\nGrace=60\r\n\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::unlink(File.c_str());
+        if (c.before)
+            Put(File, c.before);
+        TBigIniFile ini(File);
+        EXPECT_EQ(ini.FileExisted(), c.before != nullptr);
+        ini.SetNewFileKeys(keys);
+        // A key the object holds keeps its value.
+        ini.WriteString("Chime", "Quiet", "0");
+        ini.WriteString("Chime", "Sound", "x");
+        if (c.deleteBeforeSave)
+            ::unlink(File.c_str());
+        ini.UpdateFile();
+        EXPECT_EQ(Get(File), c.after);
+        EXPECT_TRUE(ini.FileExisted());
+    }
+}

@@ -69,9 +69,10 @@ TEST_F(GermanTest, TheSettingsDialogAndQtsOwnButtonsAreGerman) {
         << "Qt's German translation (qtbase_de.qm) did not load";
 }
 
-// A default that is only shown, because the file lacks the key, is German;
-// what goes into the file stays what the file has always held.
-TEST_F(GermanTest, ShownDefaultsAreGermanAndTheFileKeepsItsEnglish) {
+// A default that is only shown, because the file lacks the key, is German
+// and is not written; the settings dialog proposes its defaults in German
+// too, and OK stores what the user read, so the next alert stays German.
+TEST_F(GermanTest, ShownAndProposedDefaultsAreGerman) {
     TfrmMain& m = start();
     m.FTimerRemaining = 1000;
     m.actTimerStartExecute(&m);
@@ -80,6 +81,7 @@ TEST_F(GermanTest, ShownDefaultsAreGermanAndTheFileKeepsItsEnglish) {
     EXPECT_EQ(desk.entries("alert"),
               QStringList({"alert \"Kestrine – Zeit abgelaufen!\" \"Dies ist eine Timer-Meldung "
                            "von Kestrine!\""}));
+    EXPECT_EQ(TBigIniFile(settingsFile()).ReadString("Timer", "Title", "<none>"), "<none>");
 
     QTimer::singleShot(0, [] {
         if (auto* dlg = qobject_cast<TfrmDLGSettings*>(QApplication::activeModalWidget()))
@@ -87,8 +89,18 @@ TEST_F(GermanTest, ShownDefaultsAreGermanAndTheFileKeepsItsEnglish) {
     });
     m.guarded([&m] { m.actApplicationSettingsExecute(&m); });
     TBigIniFile ini(settingsFile());
-    EXPECT_EQ(ini.ReadString("Timer", "Title", "<none>"), "Kestrine Timer!");
-    EXPECT_EQ(ini.ReadString("Alarm", "Message", "<none>"), "This is a Kestrine alarm message!");
+    EXPECT_EQ(ini.ReadString("Timer", "Title", "<none>"), "Kestrine-Timer!");
+    EXPECT_EQ(ini.ReadString("Timer", "Message", "<none>"),
+              "Dies ist eine Timer-Meldung von Kestrine!");
+    EXPECT_EQ(ini.ReadString("Alarm", "Title", "<none>"), "Wecker!");
+    EXPECT_EQ(ini.ReadString("Alarm", "Message", "<none>"),
+              "Dies ist eine Wecker-Meldung von Kestrine!");
+    m.FTimerRemaining = 1000;
+    desk.log.clear();
+    tick();
+    EXPECT_EQ(
+        desk.entries("alert"),
+        QStringList({"alert \"Kestrine-Timer!\" \"Dies ist eine Timer-Meldung von Kestrine!\""}));
 }
 
 TEST_F(GermanTest, AlertCountsTakeGermanPluralForms) {

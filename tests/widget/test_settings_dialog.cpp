@@ -263,8 +263,8 @@ TEST_F(SettingsDialogTest, OkStoresTheEditsAndTakesThemIntoMemory) {
 }
 
 // The Alarm page's snooze, days and sleep rows: a value out of range shows
-// the dialog's default; the days stand in the locale's order under its
-// names; OK stores them (the days as English names, whatever the language)
+// what the alarm does with it (the snooze's 5 minutes, no sleep grace); the days stand in the
+// locale's order under its names; OK stores them (the days as English names, whatever the language)
 // and the alarm takes its days at once.
 TEST_F(SettingsDialogTest, SnoozeDaysAndSleepOnTheAlarmPage) {
     writeSettings("[Alarm]\r\nSnoozeMinutes=0\r\nDays=Tue,Sat\r\nSleepGraceMinutes=2000\r\n");
@@ -274,7 +274,7 @@ TEST_F(SettingsDialogTest, SnoozeDaysAndSleepOnTheAlarmPage) {
     settingsCycle([](TfrmDLGSettings& dlg) {
         TAlarmScheduleRows& rows = *dlg.alarmRows;
         EXPECT_EQ(rows.seSnoozeMinutes->value(), 5);
-        EXPECT_EQ(rows.seSleepGraceMinutes->value(), 60);
+        EXPECT_EQ(rows.seSleepGraceMinutes->value(), 0);
         EXPECT_EQ(rows.days(), 0x22);
         // A German week starts on Monday, with German names.
         const QList<QToolButton*> shown =
@@ -654,10 +654,40 @@ TEST_F(SettingsDialogTest, MenuAndFloatingWindowButtonsOpenIt) {
     }
 }
 
+// Keys added to the file over time show what Kestrine does where the file
+// lacks them, and OK stores that: an old file goes on as it always did (no
+// quiet chime, no alarm made up after a sleep), while a user without a file
+// gets the newer defaults, shown and stored alike.
+TEST_F(SettingsDialogTest, KeysAFileLacksShowWhatKestrineDoes) {
+    const struct {
+        const char* name;
+        QByteArray file; // empty: no file
+        bool quiet;
+        int grace;
+    } cases[] = {
+        {"an old file", "[Timer]\r\nTitle=Tea\r\n", false, 0},
+        {"no file", {}, true, 60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(settingsPath());
+        if (!c.file.isEmpty())
+            writeSettings(c.file);
+        start();
+        settingsCycle([&c](TfrmDLGSettings& dlg) {
+            EXPECT_EQ(dlg.chkChimeQuietInDoNotDisturb->isChecked(), c.quiet);
+            EXPECT_EQ(dlg.alarmRows->seSleepGraceMinutes->value(), c.grace);
+            press(dlg, QDialogButtonBox::Ok);
+        });
+        EXPECT_EQ(text("Chime", "QuietInDoNotDisturb"), c.quiet ? "1" : "0");
+        EXPECT_EQ(text("Alarm", "SleepGraceMinutes"), std::to_string(c.grace));
+    }
+}
+
 // The sound settings beside the designed ones: each sound's volume (a value
 // the file holds outside 0 to 100 shows as 100), the countdown's and the
-// alarm's RepeatSound, and the chime's QuietInDoNotDisturb, which the dialog
-// proposes on where the file does not say. OK stores what they show.
+// alarm's RepeatSound, and the chime's QuietInDoNotDisturb, off where a file
+// does not say, as the chime does. OK stores what they show.
 TEST_F(SettingsDialogTest, SoundVolumesRepeatAndDoNotDisturb) {
     const struct {
         const char* name;
@@ -665,7 +695,7 @@ TEST_F(SettingsDialogTest, SoundVolumesRepeatAndDoNotDisturb) {
         QList<int> volumes; // timer, chime, alarm
         QList<bool> checks; // timer repeat, chime quiet, alarm repeat
     } cases[] = {
-        {"no keys", "", {100, 100, 100}, {false, true, false}},
+        {"no keys", "", {100, 100, 100}, {false, false, false}},
         {"all set",
          "[Timer]\r\nVolume=30\r\nRepeatSound=1\r\n[Chime]\r\nVolume=0\r\n"
          "QuietInDoNotDisturb=0\r\n[Alarm]\r\nVolume=75\r\nRepeatSound=1\r\n",
@@ -674,7 +704,7 @@ TEST_F(SettingsDialogTest, SoundVolumesRepeatAndDoNotDisturb) {
         {"out of range or no number",
          "[Timer]\r\nVolume=101\r\n[Chime]\r\nVolume=-5\r\n[Alarm]\r\nVolume=half\r\n",
          {100, 100, 100},
-         {false, true, false}},
+         {false, false, false}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
