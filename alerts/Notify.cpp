@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -80,14 +81,29 @@ void TfrmMain::openAlert(const QString& Title, const QString& Message,
 }
 
 void TfrmMain::PlaySoundFile(const QString& FileName, int volume) {
-    if (!FDesktop.fileExists(FileName))
+    if (!FDesktop.fileExists(FileName)) {
+        sayIfNotASound(FileName);
         return;
+    }
     FDesktop.playSound(FileName, volume);
     FSoundRinging = 0;
 }
 
 void TfrmMain::LaunchFile(const QString& Path) {
     FDesktop.openWithShell(Path);
+}
+
+void TfrmMain::sayIfNotASound(const QString& FileName) {
+    // A missing file is silence, as always; a pipe, a device or a folder is
+    // never opened (it could keep Kestrine waiting), and says so, once.
+    if (!FDesktop.existsButNotAFile(FileName) || FSaidNotASound.contains(FileName))
+        return;
+    if (FSaidNotASound.size() < 64)
+        FSaidNotASound.insert(FileName);
+    std::fprintf(
+        stderr, "kestrine: %s\n",
+        qPrintable(tr("%1 is not a regular file: not a sound Kestrine can play").arg(FileName)));
+    std::fflush(stderr);
 }
 
 bool TfrmMain::SoundSettingPlays(TBigIniFile& ini, const char* section, const char* def) {
@@ -97,8 +113,10 @@ bool TfrmMain::SoundSettingPlays(TBigIniFile& ini, const char* section, const ch
 
 std::optional<TfrmMain::TSoundPlayed>
 TfrmMain::PlaySoundSetting(TBigIniFile& ini, const char* section, const char* def) {
-    if (!SoundSettingPlays(ini, section, def))
+    if (!SoundSettingPlays(ini, section, def)) {
+        sayIfNotASound(ReadText(ini, section, cfg::kSound, def));
         return std::nullopt;
+    }
     const TSoundPlayed played{ReadText(ini, section, cfg::kSound, def),
                               ReadVolume(ini, section, cfg::sound::Volume)};
     PlaySoundFile(played.file, played.volume);

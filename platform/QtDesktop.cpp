@@ -4,6 +4,7 @@
 #include "platform/DoNotDisturb.h"
 #include "platform/Notifications.h"
 #include "platform/QtTrayIcon.h"
+#include "platform/RegularFile.h"
 #include "platform/SleepWatcher.h"
 #include "platform/SoundFile.h"
 #include "platform/Spawn.h"
@@ -115,8 +116,13 @@ void QtDesktop::openWithShell(const QString& target) {
 }
 
 bool QtDesktop::fileExists(const QString& path) const {
-    const QFileInfo info(path);
-    return info.exists() && !info.isDir();
+    // A regular file: a named pipe or a device is no sound or document to
+    // open, and reading one could wait for ever.
+    return pathKind(path) == PathKind::File;
+}
+
+bool QtDesktop::existsButNotAFile(const QString& path) const {
+    return pathKind(path) == PathKind::NotAFile;
 }
 
 namespace {

@@ -28,6 +28,7 @@ public:
     bool doNotDisturb() const override;
     void openWithShell(const QString& target) override;
     bool fileExists(const QString& path) const override;
+    bool existsButNotAFile(const QString& path) const override;
     QSize primaryScreenSize() const override;
     QList<QRect> screenGeometries() const override;
     qreal screenScale() const override;

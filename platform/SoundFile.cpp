@@ -1,5 +1,7 @@
 #include "platform/SoundFile.h"
 
+#include "platform/RegularFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
@@ -81,15 +83,17 @@ SoundCheck checkSound(QIODevice& device) {
 }
 
 SoundCheck checkSoundFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (pathKind(path) == PathKind::NotAFile)
+        return SoundCheck::NotAFile;
+    QFile file;
+    if (!openRegularFile(path, file))
         return SoundCheck::Unreadable;
     return checkSound(file);
 }
 
 int64_t soundLengthMs(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(path, file))
         return -1;
     return probe(file).lengthMs;
 }

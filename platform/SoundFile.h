@@ -16,6 +16,9 @@ namespace platform {
 
 enum class SoundCheck {
     Playable,
+    // Not a regular file: a folder, a named pipe, a device. Never opened in
+    // a way that could wait.
+    NotAFile,
     // The file could not be opened or read.
     Unreadable,
     // No RIFF/WAVE header, or no format or sound data in it.
@@ -27,7 +30,7 @@ enum class SoundCheck {
 
 // What the player makes of the WAV data from device's current position on.
 SoundCheck checkSound(QIODevice& device);
-// The same for a file; reads its headers only.
+// The same for a file; reads its headers only, and only of a regular file.
 SoundCheck checkSoundFile(const QString& path);
 
 // How long the player plays the file, in milliseconds (from its headers);

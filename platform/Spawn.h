@@ -20,10 +20,11 @@ bool spawnDetached(const QString& program, const QStringList& arguments);
 
 // Runs program (looked up in PATH) with arguments, never through a shell,
 // and returns what it wrote on its standard output once it has ended with
-// status 0. None when it could not be started, failed, or took longer than
-// timeoutMs (it is then killed). Blocks the caller meanwhile: for small
+// status 0: at most maxBytes of it, the rest read and thrown away. None when
+// it could not be started, failed, or took longer than timeoutMs (it is then
+// killed). Blocks the caller meanwhile, for at most timeoutMs: for small
 // questions to helpers that answer at once.
 std::optional<QByteArray> runForOutput(const QString& program, const QStringList& arguments,
-                                       int timeoutMs);
+                                       int timeoutMs, qint64 maxBytes = 4096);
 
 } // namespace platform

@@ -21,12 +21,16 @@ bool isAddress(const QString& value) {
 }
 
 QString soundHint(const QString& value, const platform::Desktop& desktop) {
+    if (desktop.existsButNotAFile(value))
+        return Hint::tr("Not a regular file: not a sound Kestrine can play.");
     if (!desktop.fileExists(value))
         return isAddress(value) ? Hint::tr("Only a file plays here, not a web address.")
                                 : Hint::tr("No such file: no sound will play.");
     switch (platform::checkSoundFile(value)) {
     case platform::SoundCheck::Playable:
         return {};
+    case platform::SoundCheck::NotAFile:
+        return Hint::tr("Not a regular file: not a sound Kestrine can play.");
     case platform::SoundCheck::Unreadable:
         return Hint::tr("This file cannot be read: no sound will play.");
     case platform::SoundCheck::NotWave:
@@ -49,6 +53,8 @@ QString FileFieldHint(TFileFieldKind kind, const QString& value, const platform:
         // The countdown opens its file only when a file of that name exists.
         if (desktop.fileExists(value))
             return {};
+        if (desktop.existsButNotAFile(value))
+            return Hint::tr("Not a regular file: the timer will open nothing.");
         return isAddress(value) ? Hint::tr("The timer opens only files, not web addresses.")
                                 : Hint::tr("No such file: the timer will open nothing.");
     case TFileFieldKind::EventLaunch: {
@@ -60,6 +66,8 @@ QString FileFieldHint(TFileFieldKind kind, const QString& value, const platform:
         const QString path = url.toLocalFile();
         if (desktop.fileExists(path) || platform::isFolder(path))
             return {};
+        if (desktop.existsButNotAFile(path))
+            return Hint::tr("Not a regular file: nothing will open.");
         return Hint::tr("No such file: nothing will open.");
     }
     }

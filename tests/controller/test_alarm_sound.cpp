@@ -301,3 +301,30 @@ TEST_F(AlarmSoundTest, DoNotDisturbSilencesOnlyAChimeThatAsksForIt) {
             EXPECT_EQ(desk.entries("alert ").size(), 1);
     }
 }
+
+// A sound or a file to open that is a named pipe, a device or a folder: no
+// sound plays (the path is never handed to the player, which would wait on a
+// pipe), the countdown opens nothing (it opens files only), the chime and
+// the alarm hand the path to the desktop's opener as they hand any value,
+// and the rest of the event happens as always.
+TEST_F(AlarmSoundTest, PathsThatAreNotFilesNeitherPlayNorStopTheEvent) {
+    for (const char* path : {"/s/pipe.wav", "/dev/dsp", "/s/folder"}) {
+        for (TFires e : {TFires::Countdown, TFires::Chime, TFires::Alarm}) {
+            SCOPED_TRACE(std::string(sectionOf(e)) + " " + path);
+            desk.notFiles = {path};
+            writeFor(e, "Sound=" + QByteArray(path) + "\r\nRepeatSound=1\r\nNotifier=1\r\n" +
+                            "Launch=" + QByteArray(path) + "\r\n");
+            fire(e);
+            EXPECT_TRUE(desk.entries("sound ").isEmpty()) << desk.log.join("\n").toStdString();
+            EXPECT_EQ(desk.entries("launch "), e == TFires::Countdown
+                                                   ? QStringList()
+                                                   : QStringList{"launch " + QString(path)});
+            EXPECT_EQ(desk.entries("balloon ").size(), 1);
+            if (e != TFires::Chime) {
+                EXPECT_EQ(desk.entries("alert ").size(), 1);
+                EXPECT_FALSE(form->repeatingSound().ringing(
+                    e == TFires::Countdown ? TEvent::Countdown : TEvent::Alarm));
+            }
+        }
+    }
+}

@@ -3,12 +3,22 @@
 
 #include "platform/SoundFile.h"
 
+#include "platform/RegularFile.h"
+
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -98,6 +108,9 @@ void PrintTo(SoundCheck c, std::ostream* os) {
     switch (c) {
     case SoundCheck::Playable:
         *os << "Playable";
+        return;
+    case SoundCheck::NotAFile:
+        *os << "NotAFile";
         return;
     case SoundCheck::Unreadable:
         *os << "Unreadable";
@@ -250,4 +263,50 @@ TEST(SoundFile, ItsLengthComesFromItsHeaders) {
         EXPECT_EQ(platform::soundLengthMs(write(c.name, c.data)), c.lengthMs);
     }
     EXPECT_EQ(platform::soundLengthMs(dir.filePath(QStringLiteral("missing.wav"))), -1);
+}
+
+// A path in a sound or launch setting that is not a regular file: a named
+// pipe without a writer, a link to one, a device, a folder, a socket. None is
+// a file, none is opened in a way that waits, none is a sound. A watchdog
+// ends the test if anything waits.
+TEST(SoundFile, PathsThatAreNotFilesAreNeverWaitedOn) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("pipe.wav"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString linkToFifo = dir.filePath(QStringLiteral("link.wav"));
+    ASSERT_TRUE(QFile::link(fifo, linkToFifo));
+    const QString folder = dir.filePath(QStringLiteral("folder.wav"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString socketPath = dir.filePath(QStringLiteral("socket.wav"));
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(socketPath);
+    ASSERT_LT(size_t(native.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const auto closeSocket = qScopeGuard([sock] { ::close(sock); });
+
+    ::alarm(20);
+    const auto calmDown = qScopeGuard([] { ::alarm(0); });
+    for (const QString& path :
+         {fifo, linkToFifo, QStringLiteral("/dev/zero"), folder, socketPath}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(platform::pathKind(path), platform::PathKind::NotAFile);
+        EXPECT_EQ(platform::checkSoundFile(path), SoundCheck::NotAFile);
+        EXPECT_EQ(platform::soundLengthMs(path), -1);
+        EXPECT_EQ(platform::readRegularFile(path, 64), std::nullopt);
+    }
+    // A regular file, and a link to one, are files.
+    const QString chime = QStringLiteral(KESTRINE_CHIME_FILE);
+    const QString linkToChime = dir.filePath(QStringLiteral("chime.wav"));
+    ASSERT_TRUE(QFile::link(chime, linkToChime));
+    for (const QString& path : {chime, linkToChime}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(platform::pathKind(path), platform::PathKind::File);
+        EXPECT_EQ(platform::readRegularFile(path, 4), QByteArray("RIFF"));
+    }
+    const QString missing = dir.filePath(QStringLiteral("missing.wav"));
+    EXPECT_EQ(platform::pathKind(missing), platform::PathKind::Missing);
 }

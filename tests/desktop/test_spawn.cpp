@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -138,3 +139,48 @@ TEST_F(SpawnTest, AProgramThatCannotStartIsFalse) {
 }
 
 } // namespace
+
+namespace {
+// The most memory this process has held at once, in kilobytes.
+qint64 peakKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    return -1;
+}
+} // namespace
+
+// A helper's output is read with bounds: what it says once it has ended
+// well, at most maxBytes of it (a helper that floods its output costs no
+// more memory), nothing when it fails or outlasts its time (it is killed
+// and collected).
+TEST_F(SpawnTest, AHelpersOutputIsReadWithinBounds) {
+    const struct {
+        const char* name;
+        QStringList command;
+        int timeoutMs;
+        std::optional<QByteArray> out;
+    } cases[] = {
+        {"an answer", {"printf", "false\\n"}, 5000, QByteArray("false\n")},
+        {"a flood of 100 MB",
+         {"head", "-c", "100000000", "/dev/zero"},
+         20000,
+         QByteArray(4096, '\0')},
+        {"a failure", {"sh", "-c", "echo true; exit 3"}, 5000, std::nullopt},
+        {"no end in time", {"sleep", "30"}, 300, std::nullopt},
+        {"a flood without end", {"yes"}, 300, std::nullopt},
+        {"no such program", {"kestrine-no-such-helper"}, 5000, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 peakBefore = peakKb();
+        const std::optional<QByteArray> out =
+            platform::runForOutput(c.command.first(), c.command.mid(1), c.timeoutMs, 4096);
+        EXPECT_EQ(out, c.out);
+        EXPECT_LT(peakKb() - peakBefore, 16 * 1024) << "kB more at the peak";
+        EXPECT_EQ(zombieChildren(), 0);
+    }
+}

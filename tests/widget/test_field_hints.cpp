@@ -15,6 +15,8 @@
 #include <QToolButton>
 #include <QtEndian>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString kMissing = QStringLiteral("No such file: no sound will play.");
@@ -24,6 +26,9 @@ const QString kFormat = QStringLiteral("This WAV file does not play here: save i
 const QString kTimerAddress = QStringLiteral("The timer opens only files, not web addresses.");
 const QString kTimerMissing = QStringLiteral("No such file: the timer will open nothing.");
 const QString kEventMissing = QStringLiteral("No such file: nothing will open.");
+const QString kNotAFile = QStringLiteral("Not a regular file: not a sound Kestrine can play.");
+const QString kTimerNotAFile = QStringLiteral("Not a regular file: the timer will open nothing.");
+const QString kEventNotAFile = QStringLiteral("Not a regular file: nothing will open.");
 
 // A tenth of a second of 16-bit mono silence; tag 3 makes its samples float.
 QByteArray wave(quint16 tag = 1) {
@@ -64,6 +69,10 @@ TEST_F(FieldHintsTest, WhatEachKindOfFieldSaysOfAValue) {
     const QString text = file("notes.txt", "Tea at four.\n");
     const QString folder = dir.filePath("music");
     ASSERT_TRUE(QDir().mkpath(folder));
+    // A named pipe is never opened: it would keep Kestrine waiting.
+    const QString pipe = dir.filePath("pipe.wav");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    desk.notFiles = {folder, pipe};
     const QString missing = dir.filePath("gone.wav");
     const QString web = QStringLiteral("https://example.org/bell.wav");
 
@@ -82,14 +91,16 @@ TEST_F(FieldHintsTest, WhatEachKindOfFieldSaysOfAValue) {
         {K::Sound, floating, kFormat},
         {K::Sound, text, kNotWave},
         {K::Sound, missing, kMissing},
-        {K::Sound, folder, kMissing},
+        {K::Sound, folder, kNotAFile},
+        {K::Sound, pipe, kNotAFile},
         {K::Sound, web, kAddress},
         {K::Sound, QUrl::fromLocalFile(playable).toString(), kMissing},
         // The countdown opens an existing file and nothing else.
         {K::TimerLaunch, text, ""},
         {K::TimerLaunch, playable, ""},
         {K::TimerLaunch, missing, kTimerMissing},
-        {K::TimerLaunch, folder, kTimerMissing},
+        {K::TimerLaunch, folder, kTimerNotAFile},
+        {K::TimerLaunch, pipe, kTimerNotAFile},
         {K::TimerLaunch, web, kTimerAddress},
         {K::TimerLaunch, "mailto:me@example.org", kTimerAddress},
         // The chime and the alarm hand anything to the desktop's opener.
@@ -97,6 +108,7 @@ TEST_F(FieldHintsTest, WhatEachKindOfFieldSaysOfAValue) {
         {K::EventLaunch, folder, ""},
         {K::EventLaunch, web, ""},
         {K::EventLaunch, QUrl::fromLocalFile(text).toString(), ""},
+        {K::EventLaunch, pipe, kEventNotAFile},
         {K::EventLaunch, missing, kEventMissing},
         {K::EventLaunch, QUrl::fromLocalFile(missing).toString(), kEventMissing},
     };
