@@ -325,7 +325,7 @@ QString usage() {
         Texts::tr("Without a command Kestrine starts in the tray; when it runs already, a\n"
                   "second start does nothing. A command goes to the Kestrine that runs (over\n"
                   "the session bus); when none runs, Kestrine starts and then carries it out,\n"
-                  "except --status and --quit, which say that none runs.") +
+                  "except --status, --quit and --snooze, which say that none runs.") +
         QStringLiteral("\n\n");
     constexpr int kColumn = 22;
     for (const TOptionRow& row : kOptions) {
@@ -354,7 +354,7 @@ QString usage() {
     text += QLatin1Char('\n') +
             Texts::tr("Exit status: 0 done; 1 failed (no session bus, Kestrine not reachable,\n"
                       "a command it refused); 2 bad usage; 3 no Kestrine runs (--status, "
-                      "--quit).") +
+                      "--quit,\n--snooze).") +
             QLatin1Char('\n');
     return text;
 }

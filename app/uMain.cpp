@@ -242,7 +242,7 @@ void TfrmMain::FormCreate(QObject* /*Sender*/) {
     std::exception_ptr failure;
     int step = 3;
     try {
-        TBigIniFile ini(Options.ConfigFile);
+        TSettingsFile ini(Options.ConfigFile);
         TimerPeriodStartupStep(ini);
         step = 4;
         TimerWindowStartupStep(ini);
@@ -295,7 +295,7 @@ void TfrmMain::FormShow(QObject* /*Sender*/) {
 void TfrmMain::FormClose(QObject* /*Sender*/, TCloseAction& CloseAction) {
     using namespace cfg;
     {
-        TBigIniFile ini(Options.ConfigFile);
+        TSettingsFile ini(Options.ConfigFile);
         // A stand-in for a stored period Kestrine could not use is not saved
         // over it.
         if (!FTimerIntervalStandIn)
@@ -305,7 +305,8 @@ void TfrmMain::FormClose(QObject* /*Sender*/, TCloseAction& CloseAction) {
         ini.WriteBool(sTimer, kEnabled, countdownRunning());
         TimerWindowExitStep(ini);
         ClockWindowExitStep(ini);
-        ini.WriteBool(sTimer, kWindow, actApplicationTimerWindowToggle->isChecked());
+        ini.WriteBool(sTimer, kWindow,
+                      actApplicationTimerWindowToggle->isChecked() && !FTimerWindowForNoTray);
         ini.WriteBool(sClock, kWindow, actApplicationToggleClock->isChecked());
         ini.WriteBool(sChime, kNotifier, FChimeNotifier);
         // A failed save ends the close here: the windows stay as they are and
@@ -329,6 +330,8 @@ bool TfrmMain::closeProgram(bool interactive) {
         } catch (...) {
             std::fprintf(stderr, "kestrine: %s\n",
                          qPrintable(describeError(std::current_exception())));
+            // The program ends all the same (a signal, the session's end).
+            sysTray.closeAllBalloons();
             return false;
         }
     }
@@ -345,8 +348,10 @@ bool TfrmMain::closeProgram(bool interactive) {
         sysTray.setHint(said);
         std::fprintf(stderr, "kestrine: %s\n", qPrintable(said));
     }
-    // The program ends: what waits for a menu or a dialog is not shown now.
+    // The program ends: what waits for a menu or a dialog is not shown now,
+    // and no notification of ours is left asking for an answer.
     FInterruptions.discard();
+    sysTray.closeAllBalloons();
     tmrMain->stop();
     QCoreApplication::quit();
     return true;
@@ -382,8 +387,7 @@ void TfrmMain::checkForTray() {
     std::fprintf(
         stderr, "kestrine: %s\n",
         qPrintable(tr("no system tray; the timer window is shown instead. %1").arg(advice)));
-    if (!actApplicationTimerWindowToggle->isChecked())
-        actApplicationTimerWindowToggleExecute(this);
+    showTimerWindowForNoTray();
     // A window made only now shows the time left at once, not at the next tick.
     UpdateTimerDisplay();
     showBalloon(platform::bfInfo, kNoTrayBalloonMs, QStringLiteral("Kestrine"),
@@ -392,11 +396,20 @@ void TfrmMain::checkForTray() {
                     .arg(advice));
 }
 
+void TfrmMain::showTimerWindowForNoTray() {
+    if (actApplicationTimerWindowToggle->isChecked())
+        return;
+    actApplicationTimerWindowToggleExecute(this);
+    // Shown for want of a tray, not by the user's choice: Exit stores the
+    // choice the user made, so the window does not come at every start
+    // once a tray is there.
+    FTimerWindowForNoTray = actApplicationTimerWindowToggle->isChecked();
+}
+
 bool TfrmMain::plainStartAgain() {
     if (FClosed || sysTray.present())
         return false;
-    if (!actApplicationTimerWindowToggle->isChecked())
-        actApplicationTimerWindowToggleExecute(this);
+    showTimerWindowForNoTray();
     if (!frmTimer)
         return false;
     UpdateTimerDisplay();

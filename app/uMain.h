@@ -379,6 +379,10 @@ private:
     // Looks for a tray once, some seconds after start-up.
     QTimer* FTrayWatch = nullptr;
     bool FNoTraySaid = false;
+    // Shows the timer window where there is no tray, without making it the
+    // user's choice; the user's own Show/Hide makes it theirs again.
+    void showTimerWindowForNoTray();
+    bool FTimerWindowForNoTray = false;
     QPointer<QDialog> FOpenDialog;
     bool FClosed = false;
     bool FStartupFinished = false;
@@ -399,6 +403,9 @@ private:
     // belongs to (0: another sound), so ending a ringing cuts off only its own.
     TRepeatingSound FRepeatingSound;
     uint64_t FSoundRinging = 0;
+    // The sound settings named something that is not a file, said once each.
+    void sayIfNotASound(const QString& FileName);
+    QSet<QString> FSaidNotASound;
     void stopRinging(TRepeatingSound::TEvent event, uint64_t serial);
     void armSoundRepeat();
 };

@@ -26,17 +26,27 @@ static_assert(uint8_t(TBalloonUrgency::Low) == uint8_t(NotificationUrgency::Low)
 // ---------------------------------------------------------------------------
 // BalloonPacer
 
+void BalloonPacer::offer(const Balloon& balloon) {
+    // The one it takes the place of goes; the new one waits last.
+    FWaiting.removeIf([&balloon](const Balloon& waiting) { return waiting.tag == balloon.tag; });
+    FWaiting << balloon;
+}
+
+void BalloonPacer::drop(const QString& tag) {
+    FWaiting.removeIf([&tag](const Balloon& waiting) { return waiting.tag == tag; });
+}
+
 std::optional<Balloon> BalloonPacer::take(int64_t nowMs) {
-    if (!FNext || FBusy)
+    if (FWaiting.isEmpty() || FBusy)
         return std::nullopt;
     if (FLastSentMs && nowMs - *FLastSentMs < FGapMs)
         return std::nullopt;
     FLastSentMs = nowMs;
-    return std::exchange(FNext, std::nullopt);
+    return FWaiting.takeFirst();
 }
 
 std::optional<int64_t> BalloonPacer::dueAt() const {
-    if (!FNext || FBusy)
+    if (FWaiting.isEmpty() || FBusy)
         return std::nullopt;
     return FLastSentMs ? *FLastSentMs + FGapMs : 0;
 }
@@ -142,6 +152,7 @@ void TrayBalloon::showBalloon(const Balloon& balloon, const QRect& anchor) {
                             ->standardIcon(standardPicture(balloon.flags))
                             .pixmap(QSize(extent, extent), devicePixelRatioF()));
     FPicture->setVisible(balloon.flags != bfNone);
+    FTag = balloon.tag;
     FTitle->setText(balloon.title);
     FTitle->setVisible(!balloon.title.isEmpty());
     FText->setText(balloon.text);
@@ -182,14 +193,8 @@ BalloonPost::BalloonPost(NotificationClient* service, Draw draw, Clock monotonic
     FTimer->setSingleShot(true);
     connect(FTimer, &QTimer::timeout, this, &BalloonPost::deliverDue);
     if (service) {
-        connect(service, &NotificationClient::closed, this, [this](uint32_t id, uint32_t) {
-            if (id == FShownId) {
-                FShownId = 0;
-                FShownActions.clear();
-            }
-            if (FAnswers.remove(id))
-                FAnswersOrder.removeOne(id);
-        });
+        connect(service, &NotificationClient::closed, this,
+                [this](uint32_t id, uint32_t) { forget(id); });
         connect(service, &NotificationClient::actionInvoked, this,
                 [this](uint32_t id, const QString& key) {
                     // A copy: the answer may post a balloon that replaces this one.
@@ -199,8 +204,7 @@ BalloonPost::BalloonPost(NotificationClient* service, Draw draw, Clock monotonic
                 });
         // Another server knows none of the last one's notifications.
         connect(service, &NotificationClient::availableChanged, this, [this] {
-            FShownId = 0;
-            FShownActions.clear();
+            FShown.clear();
             FAnswers.clear();
             FAnswersOrder.clear();
         });
@@ -219,6 +223,12 @@ QString BalloonPost::iconName(TBalloonFlags flags) {
         break;
     }
     return {};
+}
+
+int32_t BalloonPost::serverTimeoutMs(const Balloon& balloon) {
+    // A question shown for two seconds is never seen by a user who was
+    // away: it stays until it is answered, here or in its alert window.
+    return balloon.actions.isEmpty() ? balloon.timeoutMs : 0;
 }
 
 bool BalloonPost::toService() const {
@@ -252,22 +262,53 @@ void BalloonPost::rememberAnswer(uint32_t id, const Balloon& balloon) {
         FAnswers.remove(FAnswersOrder.takeFirst());
 }
 
-void BalloonPost::withdraw(const QString& tag) {
-    if (tag.isEmpty() || !FService)
-        return;
-    for (auto it = FAnswers.cbegin(); it != FAnswers.cend(); ++it)
-        if (it->tag == tag)
-            FService->close(it.key());
+void BalloonPost::forget(uint32_t id) {
+    FShown.removeIf([id](const auto& shown) { return shown.value().id == id; });
+    if (FAnswers.remove(id))
+        FAnswersOrder.removeOne(id);
 }
 
-uint32_t BalloonPost::replacing(int64_t nowMs) const {
-    if (FShownId == 0)
+void BalloonPost::withdraw(const QString& tag) {
+    if (tag.isEmpty())
+        return;
+    FPacer.drop(tag);
+    if (FSending == tag)
+        FSendingWithdrawn = true;
+    if (!FService)
+        return;
+    QList<uint32_t> closing;
+    if (const auto shown = FShown.constFind(tag); shown != FShown.constEnd())
+        closing << shown->id;
+    for (auto it = FAnswers.cbegin(); it != FAnswers.cend(); ++it)
+        if (it->tag == tag && !closing.contains(it.key()))
+            closing << it.key();
+    // Forgotten now: the next balloon of the tag is a new notification,
+    // whenever the server says this one is closed.
+    for (const uint32_t id : std::as_const(closing)) {
+        forget(id);
+        FService->close(id);
+    }
+}
+
+void BalloonPost::withdrawAll(int timeoutMs) {
+    FPacer.clear();
+    FTimer->stop();
+    FShown.clear();
+    FAnswers.clear();
+    FAnswersOrder.clear();
+    if (FService)
+        FService->closeAll(timeoutMs);
+}
+
+uint32_t BalloonPost::replacing(const QString& tag, int64_t nowMs) const {
+    const auto shown = FShown.constFind(tag);
+    if (shown == FShown.constEnd())
         return 0;
     // Past the time it asked for, the server has taken it off the screen
     // (or keeps it in its list, where a new one belongs beside it).
-    if (FShownTimeoutMs > 0 && nowMs - FShownAtMs >= FShownTimeoutMs)
+    if (shown->timeoutMs > 0 && nowMs - shown->atMs >= shown->timeoutMs)
         return 0;
-    return FShownId;
+    return shown->id;
 }
 
 void BalloonPost::deliver(const Balloon& balloon, int64_t nowMs) {
@@ -276,24 +317,29 @@ void BalloonPost::deliver(const Balloon& balloon, int64_t nowMs) {
         n.summary = balloon.title;
         n.body = balloon.text;
         n.icon = iconName(balloon.flags);
-        n.timeoutMs = balloon.timeoutMs;
+        n.timeoutMs = serverTimeoutMs(balloon);
         n.urgency = NotificationUrgency(uint8_t(balloon.urgency));
         n.suppressSound = balloon.suppressSound;
-        // What asks the user something stays until answered: only the same
-        // question takes its place.
-        n.replaces =
-            FShownActions.isEmpty() || FShownActions == balloon.actions ? replacing(nowMs) : 0;
+        // The notification of the same tag still showing, or the passing
+        // word still showing: a question is never replaced by anything but
+        // the same question.
+        n.replaces = replacing(balloon.tag, nowMs);
         for (const AlertButton& b : balloon.actions)
             n.actions << NotificationAction{b.key, b.label};
         FPacer.setBusy(true);
+        FSending = balloon.tag;
+        FSendingWithdrawn = false;
         const bool sent = FService->notify(n, this, [this, balloon, nowMs](uint32_t id) {
             FPacer.setBusy(false);
-            if (id != 0) {
+            const bool withdrawn = std::exchange(FSendingWithdrawn, false);
+            FSending.reset();
+            if (id != 0 && withdrawn) {
+                // Answered while it was on its way: it goes at once.
+                forget(id);
+                FService->close(id);
+            } else if (id != 0) {
                 // Shown from about when it was asked for.
-                FShownId = id;
-                FShownAtMs = nowMs;
-                FShownTimeoutMs = balloon.timeoutMs;
-                FShownActions = balloon.actions;
+                FShown.insert(balloon.tag, {id, nowMs, serverTimeoutMs(balloon)});
                 rememberAnswer(id, balloon);
             }
             deliverDue();
@@ -301,6 +347,7 @@ void BalloonPost::deliver(const Balloon& balloon, int64_t nowMs) {
         if (sent)
             return;
         FPacer.setBusy(false);
+        FSending.reset();
     }
     if (FDraw)
         FDraw(balloon);

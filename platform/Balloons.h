@@ -59,27 +59,38 @@ struct Balloon {
 
 // The timing alone: which balloon goes when. Times are milliseconds on a
 // clock that only moves forward.
+//
+// A passing word (a balloon without a tag) takes the place of the passing
+// word that waits; a balloon of a tag (an event's question) takes the place
+// of the waiting one of its own tag only. So a burst of words costs one
+// balloon per gap, and no later word ever drops an event's question.
 class BalloonPacer {
 public:
     explicit BalloonPacer(int64_t gapMs) : FGapMs(gapMs) {}
 
-    // A balloon to show: it waits for its turn, in place of any that waits.
-    void offer(const Balloon& balloon) { FNext = balloon; }
+    // A balloon to show: it waits for its turn, as above.
+    void offer(const Balloon& balloon);
+    // The waiting balloon of this tag is not shown after all (its question
+    // was answered before it went out).
+    void drop(const QString& tag);
+    // Nothing that waits is shown.
+    void clear() { FWaiting.clear(); }
     // The balloon whose turn it is at nowMs, if one waits and none is still
     // on its way to the server; its going out counts from nowMs.
     std::optional<Balloon> take(int64_t nowMs);
-    // When the waiting balloon may go; none when nothing waits or one is on
-    // its way.
+    // When the next waiting balloon may go; none when nothing waits or one
+    // is on its way.
     std::optional<int64_t> dueAt() const;
     // A balloon is on its way (the server has not answered yet): the next
     // one waits until it has, to know which notification to replace.
     void setBusy(bool busy) { FBusy = busy; }
     bool busy() const { return FBusy; }
-    bool waiting() const { return FNext.has_value(); }
+    bool waiting() const { return !FWaiting.isEmpty(); }
 
 private:
     int64_t FGapMs;
-    std::optional<Balloon> FNext;
+    // In the order they came; at most one per tag and one passing word.
+    QList<Balloon> FWaiting;
     std::optional<int64_t> FLastSentMs;
     bool FBusy = false;
 };
@@ -99,6 +110,8 @@ public:
     void showBalloon(const Balloon& balloon, const QRect& anchor);
     QString title() const;
     QString text() const;
+    // The tag of the balloon it shows or showed last.
+    QString tag() const { return FTag; }
 
     // Where a box of this size goes next to anchor on a screen whose free
     // area is screen: below an icon in the upper half, above one in the
@@ -114,9 +127,17 @@ private:
     QLabel* FTitle;
     QLabel* FText;
     QTimer* FTimeout;
+    QString FTag;
 };
 
 // Takes balloons and shows them as above.
+//
+// On the notification service, each tag has at most one notification of
+// ours showing: a new balloon of the tag takes its place. A balloon that
+// offers buttons stays until it is answered (the server is asked for no
+// expiry), and goes when withdraw() says it was answered elsewhere. Passing
+// words take the place of the passing word still showing, never of a
+// question.
 class BalloonPost : public QObject {
     Q_OBJECT
 public:
@@ -130,8 +151,13 @@ public:
                 QObject* parent = nullptr);
 
     void post(const Balloon& balloon);
-    // Closes our notifications of this tag still showing (see Balloon::tag).
+    // Takes the notification of this tag off the screen, and drops one of
+    // the tag that has not gone out yet (see Balloon::tag).
     void withdraw(const QString& tag);
+    // Takes every notification of ours off the screen before the program
+    // ends: the server has been told when this returns, or timeoutMs has
+    // passed. Nothing that waits goes out any more.
+    void withdrawAll(int timeoutMs);
     // For tests: another clock.
     void setClock(Clock monotonicMs) { FClock = std::move(monotonicMs); }
     // True where the next balloon goes to the notification service.
@@ -140,26 +166,37 @@ public:
     void deliverDue();
     // Nothing waits and nothing is on its way to the server.
     bool idle() const { return !FPacer.waiting() && !FPacer.busy(); }
+    // A balloon is on its way to the server.
+    bool sending() const { return FPacer.busy(); }
 
     // The icon name a notification gets for the balloon flags.
     static QString iconName(TBalloonFlags flags);
+    // How long the server is asked to show a balloon: one that offers
+    // buttons until it is answered (0), any other for its own time.
+    static int32_t serverTimeoutMs(const Balloon& balloon);
 
 private:
     void deliver(const Balloon& balloon, int64_t nowMs);
-    uint32_t replacing(int64_t nowMs) const;
+    uint32_t replacing(const QString& tag, int64_t nowMs) const;
+    void forget(uint32_t id);
 
     QPointer<NotificationClient> FService;
     Draw FDraw;
     Clock FClock;
     BalloonPacer FPacer{kGapMs};
     QTimer* FTimer;
-    // The last notification of ours on the server, while it may be showing.
-    uint32_t FShownId = 0;
-    int64_t FShownAtMs = 0;
-    int32_t FShownTimeoutMs = 0;
-    // The buttons it offers: a notification that asks the user something
-    // is not replaced by a passing word.
-    QList<AlertButton> FShownActions;
+    // Our notification of each tag that may still be showing (the passing
+    // word under the empty tag): its id, since when, and for how long.
+    struct Shown {
+        uint32_t id = 0;
+        int64_t atMs = 0;
+        int32_t timeoutMs = 0;
+    };
+    QHash<QString, Shown> FShown;
+    // The tag of the balloon on its way to the server, and whether it was
+    // withdrawn meanwhile (it is closed as soon as its id is known).
+    std::optional<QString> FSending;
+    bool FSendingWithdrawn = false;
     // Who hears the buttons of our notifications still showing, by id.
     struct Asking {
         std::shared_ptr<const std::function<void(const QString&)>> answer;

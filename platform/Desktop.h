@@ -78,6 +78,9 @@ public:
     // Takes the notifications of this tag that still show off the screen:
     // a question answered elsewhere is not left asking.
     virtual void closeBalloons(const QString& tag) { Q_UNUSED(tag); }
+    // Takes every balloon of ours that still shows off the screen, as the
+    // program ends: none is left asking for an answer nobody can give.
+    virtual void closeAllBalloons() {}
     // True where a balloon is a window of Kestrine's own (drawn beside an
     // XEmbed tray icon because no notification service is there), false
     // where the desktop's notification service shows it.
@@ -140,8 +143,15 @@ public:
     virtual void closeAlerts(const QString& tag) { Q_UNUSED(tag); }
     // Tells when the machine goes to sleep and wakes up; null where nothing can.
     virtual SleepWatcher* sleepWatcher() { return nullptr; }
-    // True for an existing file that is not a folder.
+    // True for an existing regular file (following links): a folder, a
+    // named pipe, a device or a socket is not one.
     virtual bool fileExists(const QString& path) const = 0;
+    // Something is there that is not a regular file (a folder, a named
+    // pipe, a device).
+    virtual bool existsButNotAFile(const QString& path) const {
+        Q_UNUSED(path);
+        return false;
+    }
     // The primary screen's size in device pixels (what the screen shows).
     virtual QSize primaryScreenSize() const = 0;
     // Every screen's place and size in device pixels.

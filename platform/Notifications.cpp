@@ -10,7 +10,10 @@
 #include <QDBusReply>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
+#include <QDeadlineTimer>
+#include <QThread>
 
+#include <algorithm>
 #include <utility>
 
 namespace platform {
@@ -245,11 +248,14 @@ void NotificationClient::send(const Waiting& waiting) {
     QDBusMessage call =
         QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("Notify"));
     call.setArguments(notifyArguments(waiting.notification, FCapabilities.value_or(QStringList())));
-    auto* watcher = new QDBusPendingCallWatcher(FBus.asyncCall(call, kServerTimeoutMs), this);
+    const QDBusPendingCall sending = FBus.asyncCall(call, kServerTimeoutMs);
+    FSending << sending;
+    auto* watcher = new QDBusPendingCallWatcher(sending, this);
     const uint64_t generation = FGeneration;
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, waiting, generation](QDBusPendingCallWatcher* pending) {
                 pending->deleteLater();
+                FSending.removeIf([](const QDBusPendingCall& c) { return c.isFinished(); });
                 QDBusPendingReply<uint> reply = *pending;
                 const uint32_t id =
                     reply.isValid() && generation == FGeneration ? reply.value() : 0;
@@ -276,6 +282,44 @@ void NotificationClient::close(uint32_t id) {
                                                        QStringLiteral("CloseNotification"));
     call << uint(id);
     FBus.asyncCall(call, kServerTimeoutMs);
+}
+
+void NotificationClient::closeAll(int timeoutMs) {
+    FWaiting.clear();
+    if (!FStarted || !FBus.isConnected()) {
+        FSending.clear();
+        return;
+    }
+    // The bus's own thread takes the server's answers: the event loop need
+    // not run (it has ended, or is about to) while they are waited for.
+    const QDeadlineTimer deadline(timeoutMs);
+    const auto waitFor = [&deadline](const QDBusPendingCall& call) {
+        while (!call.isFinished() && !deadline.hasExpired())
+            QThread::msleep(2);
+    };
+    QList<uint32_t> ids = FOursOrder;
+    // A notification on its way would show after Kestrine has gone, asking
+    // for an answer nobody can give: its id is waited for, and it goes too.
+    for (const QDBusPendingCall& call : std::as_const(FSending)) {
+        waitFor(call);
+        const QDBusPendingReply<uint> reply = call;
+        if (reply.isFinished() && reply.isValid() && reply.value() != 0 &&
+            !ids.contains(reply.value()))
+            ids << reply.value();
+    }
+    FSending.clear();
+    QList<QDBusPendingCall> closing;
+    for (const uint32_t id : std::as_const(ids)) {
+        QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kService,
+                                                           QStringLiteral("CloseNotification"));
+        call << uint(id);
+        closing << FBus.asyncCall(call, kServerTimeoutMs);
+    }
+    // Answered: the server has heard every one before the program ends.
+    for (const QDBusPendingCall& call : std::as_const(closing))
+        waitFor(call);
+    FOurs.clear();
+    FOursOrder.clear();
 }
 
 void NotificationClient::onNotificationClosed(uint id, uint reason) {

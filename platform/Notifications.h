@@ -13,6 +13,7 @@
 // notifies never connects.
 
 #include <QDBusConnection>
+#include <QDBusPendingCall>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -88,6 +89,10 @@ public:
                 std::function<void(uint32_t id)> sent);
     // Takes one of our notifications off the screen.
     void close(uint32_t id);
+    // Takes every notification of ours off the screen, those on their way
+    // to the server too, before the program ends: blocks until the server
+    // has been told, for at most timeoutMs. What waits to be sent is not.
+    void closeAll(int timeoutMs);
 
     // The body to send a server with these capabilities: servers that read
     // markup get the text escaped, so it shows as it was written.
@@ -143,6 +148,8 @@ private:
     std::optional<bool> FInhibited;
     // Notifications held until the server has said how it reads them.
     QList<Waiting> FWaiting;
+    // Notify calls the server has not answered yet.
+    QList<QDBusPendingCall> FSending;
     // Ids of our notifications the server has not closed yet (the signals
     // reach every client; only ours are passed on). Bounded.
     QSet<uint32_t> FOurs;

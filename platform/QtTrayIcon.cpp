@@ -287,6 +287,16 @@ void QtTrayIcon::ShowBalloonHint() {
 
 void QtTrayIcon::closeBalloons(const QString& tag) {
     FBalloons->withdraw(tag);
+    if (FDrawnBalloon && !tag.isEmpty() && FDrawnBalloon->tag() == tag)
+        FDrawnBalloon->hide();
+}
+
+void QtTrayIcon::closeAllBalloons() {
+    // The program is ending: a second at most for the server to hear it.
+    constexpr int kLastWordMs = 1000;
+    FBalloons->withdrawAll(kLastWordMs);
+    if (FDrawnBalloon)
+        FDrawnBalloon->hide();
 }
 
 bool QtTrayIcon::drawBalloon(const Balloon& balloon) {

@@ -93,6 +93,7 @@ public:
 
     void ShowBalloonHint() override;
     void closeBalloons(const QString& tag) override;
+    void closeAllBalloons() override;
     // Kestrine draws the balloon itself only where no notification service
     // is there and the tray is an XEmbed one.
     bool balloonsAreWindows() const override;

@@ -26,6 +26,11 @@ int32_t minusOneSecond(int32_t ms) {
 
 const int64_t kTickMs = 1000;
 
+// The countdown's alert windows and its notification.
+const QString kCountdownTag = QStringLiteral("countdown");
+const QString kStopKey = QStringLiteral("stop");
+const QString kCloseKey = QStringLiteral("close");
+
 } // namespace
 
 void TfrmMain::scheduleNextTick(int64_t dueMs) {
@@ -95,7 +100,7 @@ void TfrmMain::tmrMainTimer(QObject* /*Sender*/) {
     QCoreApplication::processEvents();
 
     using namespace cfg;
-    TBigIniFile ini(Options.ConfigFile);
+    TSettingsFile ini(Options.ConfigFile);
     const QString title = ReadShownText(ini, sTimer, kTitle, expiry::Title);
     const QString message = ReadShownText(ini, sTimer, kMessage, expiry::Message);
     // The alert and the notification can stop the countdown from where the
@@ -110,9 +115,7 @@ void TfrmMain::tmrMainTimer(QObject* /*Sender*/) {
     if (ini.ReadBool(sTimer, kShowNotifier, expiry::ShowNotifier))
         NotifyWarning(
             title, message,
-            {QStringLiteral("countdown"),
-             {{QStringLiteral("stop"), tr("Stop timer")}, {QStringLiteral("close"), tr("Close")}},
-             answer},
+            {kCountdownTag, {{kStopKey, tr("Stop timer")}, {kCloseKey, tr("Close")}}, answer},
             platform::TBalloonUrgency::Critical, SoundSettingPlays(ini, sTimer, expiry::Sound));
     const std::optional<TSoundPlayed> played = PlaySoundSetting(ini, sTimer, expiry::Sound);
     // Only a file that exists: never a web address.
@@ -121,18 +124,22 @@ void TfrmMain::tmrMainTimer(QObject* /*Sender*/) {
         // Where asked, the sound rings until this window is answered.
         const auto answered =
             ringUntilAnswered(ini, sTimer, TRepeatingSound::TEvent::Countdown, played, answer);
-        openAlert(
-            title, message,
-            {QStringLiteral("countdown"), {{QStringLiteral("stop"), tr("Stop &timer")}}, answered});
+        openAlert(title, message, {kCountdownTag, {{kStopKey, tr("Stop &timer")}}, answered});
     }
 }
 
 void TfrmMain::countdownAnswered(const QString& key) {
-    // Any answer from the notification ends the ringing sound.
-    if (key == QLatin1String("stop") || key == QLatin1String("close"))
+    // Answered in one place, the question goes from the others: its
+    // notification is withdrawn whatever the answer, and an answer chosen
+    // (Stop timer, the notification's Close) closes the countdown's alert
+    // windows and ends the ringing sound.
+    sysTray.closeBalloons(kCountdownTag);
+    if (key == kStopKey || key == kCloseKey) {
+        FDesktop.closeAlerts(kCountdownTag);
         stopRepeatingSound(TRepeatingSound::TEvent::Countdown);
+    }
     // Stop as the menu's Stop does; a countdown stopped already stays so.
-    if (key == QLatin1String("stop") && countdownRunning())
+    if (key == kStopKey && countdownRunning())
         actTimerStopExecute(this);
 }
 
@@ -152,6 +159,8 @@ void TfrmMain::actTimerStopExecute(QObject* /*Sender*/) {
     if (FFiring)
         FStoppedWhileFiring = true;
     sysTray.setPicture(platform::TrayPicture::Stop, imgStop);
+    // A stopped countdown asks nothing any more.
+    sysTray.closeBalloons(kCountdownTag);
     if (FNotifiersEnabled)
         NotifyInfo(tr("Timer Stopped!"));
     UpdateTimerDisplay();

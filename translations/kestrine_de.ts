@@ -221,11 +221,12 @@ touches no running Kestrine</source>
         <source>Without a command Kestrine starts in the tray; when it runs already, a
 second start does nothing. A command goes to the Kestrine that runs (over
 the session bus); when none runs, Kestrine starts and then carries it out,
-except --status and --quit, which say that none runs.</source>
+except --status, --quit and --snooze, which say that none runs.</source>
         <translation>Ohne Befehl startet Kestrine im Systemabschnitt der Kontrollleiste; läuft es
 schon, bewirkt ein zweiter Start nichts. Ein Befehl geht an das laufende
 Kestrine (über den Sitzungsbus); läuft keines, startet Kestrine und führt
-ihn dann aus, außer --status und --quit, die melden, dass keines läuft.</translation>
+ihn dann aus, außer --status, --quit und --snooze, die melden, dass keines
+läuft.</translation>
     </message>
     <message>
         <source>Scripts reach the same commands, the countdown&apos;s state, the chime&apos;s and
@@ -241,10 +242,11 @@ org.velmor.Kestrine /org/velmor/Kestrine).</translation>
     </message>
     <message>
         <source>Exit status: 0 done; 1 failed (no session bus, Kestrine not reachable,
-a command it refused); 2 bad usage; 3 no Kestrine runs (--status, --quit).</source>
+a command it refused); 2 bad usage; 3 no Kestrine runs (--status, --quit,
+--snooze).</source>
         <translation>Rückgabewert: 0 erledigt; 1 fehlgeschlagen (kein Sitzungsbus, Kestrine nicht
 erreichbar, ein abgelehnter Befehl); 2 falscher Aufruf; 3 kein Kestrine läuft
-(--status, --quit).</translation>
+(--status, --quit, --snooze).</translation>
     </message>
     <message>
         <source>Try &apos;kestrine --help&apos;.</source>
@@ -481,6 +483,19 @@ sein Knopf „Schlummern“</translation>
     <message>
         <source>Alarm!</source>
         <translation>Wecker!</translation>
+    </message>
+    <message>
+        <source>Kestrine Timer!</source>
+        <translation>Kestrine-Timer!</translation>
+    </message>
+    <message>
+        <source>This is a Kestrine timer alarm message!</source>
+        <translation>Dies ist eine Timer-Meldung von Kestrine!</translation>
+    </message>
+    <message>
+        <source>This is a Kestrine alarm message!</source>
+        <comment>the daily alarm&apos;s message</comment>
+        <translation>Dies ist eine Wecker-Meldung von Kestrine!</translation>
     </message>
 </context>
 <context>
@@ -1017,6 +1032,18 @@ Sagen Sie uns Ihre Meinung oder melden Sie ein Problem über die oben verlinkte 
         <source>While the desktop is in Do Not Disturb, the chime plays no sound, opens no file and shows no notification.</source>
         <translation>Solange der Desktop auf „Bitte nicht stören“ steht, spielt der Stundenschlag keinen Klang, öffnet keine Datei und zeigt keine Benachrichtigung.</translation>
     </message>
+    <message>
+        <source>Not a regular file: not a sound Kestrine can play.</source>
+        <translation>Keine gewöhnliche Datei: Kein Klang, den Kestrine abspielen kann.</translation>
+    </message>
+    <message>
+        <source>Not a regular file: the timer will open nothing.</source>
+        <translation>Keine gewöhnliche Datei: Der Timer öffnet nichts.</translation>
+    </message>
+    <message>
+        <source>Not a regular file: nothing will open.</source>
+        <translation>Keine gewöhnliche Datei: Es wird nichts geöffnet.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmDLGTimer</name>
@@ -1208,6 +1235,10 @@ Sagen Sie uns Ihre Meinung oder melden Sie ein Problem über die oben verlinkte 
     <message>
         <source>Stop &amp;timer</source>
         <translation>Timer an&amp;halten</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file: not a sound Kestrine can play</source>
+        <translation>%1 ist keine gewöhnliche Datei: kein Klang, den Kestrine abspielen kann</translation>
     </message>
 </context>
 <context>

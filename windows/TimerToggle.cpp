@@ -16,6 +16,9 @@ namespace {
 // countdown says when its text changed, and the window takes it.
 TfrmTimer* makeTimerWindow(TfrmMain& form) {
     auto* window = new TfrmTimer(&form, form.desktop(), form.ilMain_16px);
+    // The time left from the moment it shows, not from the next tick (a
+    // stopped countdown has none).
+    window->setTimerText(form.timerText());
     QObject::connect(&form, &TfrmMain::countdownChanged, window,
                      [&form, window] { window->setTimerText(form.timerText()); });
     return window;
@@ -25,6 +28,8 @@ TfrmTimer* makeTimerWindow(TfrmMain& form) {
 
 void TfrmMain::actApplicationTimerWindowToggleExecute(QObject* Sender) {
     Q_UNUSED(Sender);
+    // Shown or hidden by the user: what Exit stores is their choice.
+    FTimerWindowForNoTray = false;
     QAction* toggle = actApplicationTimerWindowToggle;
     toggle->setChecked(!toggle->isChecked());
 
@@ -34,7 +39,7 @@ void TfrmMain::actApplicationTimerWindowToggleExecute(QObject* Sender) {
         // Placed before it shows (see TFloatingWindow::placeFrom); shown also
         // when the settings cannot be read.
         const auto show = qScopeGuard([] { frmTimer->showOnTop(); });
-        TBigIniFile ini(Options.ConfigFile);
+        TSettingsFile ini(Options.ConfigFile);
         frmTimer->placeFrom(ini);
         return;
     }
@@ -46,7 +51,7 @@ void TfrmMain::actApplicationTimerWindowToggleExecute(QObject* Sender) {
     // screen with its check mark cleared.
     std::exception_ptr failure;
     try {
-        TBigIniFile ini(Options.ConfigFile);
+        TSettingsFile ini(Options.ConfigFile);
         frmTimer->writePlace(ini, TFloatingWindow::TOrder::TopThenLeft);
         ini.UpdateFile();
     } catch (...) {

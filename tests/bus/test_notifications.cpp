@@ -20,6 +20,10 @@
 #include <QDBusMessage>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QHash>
+#include <QMutex>
+#include <QSet>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -44,7 +48,10 @@ struct Received {
     int timeout = 0;
 };
 
-// A notification server as the desktops run one.
+// A notification server as the desktops run one. It honours expiries on a
+// clock of the test's (advance): a notification with a time of its own goes
+// when that has passed, one with -1 after the server's own five seconds, one
+// with 0 never. It records what it was told, and what shows.
 class FakeServer : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
@@ -53,23 +60,79 @@ public:
     QList<Received> received;
     int capabilityQuestions = 0;
     uint lastId = 0;
+    // The ids CloseNotification was called with, and the ids showing.
+    QList<uint> closeCalls;
+    QSet<uint> showing;
+
+    // Moves the server's clock on: what has run out of time goes.
+    void advance(int64_t ms) {
+        QList<uint> expired;
+        {
+            const QMutexLocker lock(&mutex);
+            FNowMs += ms;
+            for (auto it = FExpires.begin(); it != FExpires.end();)
+                if (it.value() <= FNowMs) {
+                    expired << it.key();
+                    showing.remove(it.key());
+                    it = FExpires.erase(it);
+                } else {
+                    ++it;
+                }
+        }
+        for (const uint id : expired)
+            emit NotificationClosed(id, 1);
+    }
+    // What a server in a thread of its own has been told, taken safely.
+    struct Seen {
+        QList<Received> received;
+        QList<uint> closeCalls;
+        QSet<uint> showing;
+    };
+    Seen seen() {
+        const QMutexLocker lock(&mutex);
+        return {received, closeCalls, showing};
+    }
 
 public slots:
     QStringList GetCapabilities() {
+        const QMutexLocker lock(&mutex);
         ++capabilityQuestions;
         return capabilities;
     }
     uint Notify(const QString& app, uint replaces, const QString& icon, const QString& summary,
                 const QString& body, const QStringList& actions, const QVariantMap& hints,
                 int timeout) {
+        const QMutexLocker lock(&mutex);
         received << Received{app, replaces, icon, summary, body, actions, hints, timeout};
-        return replaces != 0 ? replaces : ++lastId;
+        // One it does not show (any more) is not replaced: a new one comes.
+        const uint id = replaces != 0 && showing.contains(replaces) ? replaces : ++lastId;
+        showing.insert(id);
+        if (timeout == 0)
+            FExpires.remove(id);
+        else
+            FExpires.insert(id, FNowMs + (timeout < 0 ? 5000 : timeout));
+        return id;
     }
-    void CloseNotification(uint id) { emit NotificationClosed(id, 3); }
+    void CloseNotification(uint id) {
+        bool was = false;
+        {
+            const QMutexLocker lock(&mutex);
+            closeCalls << id;
+            FExpires.remove(id);
+            was = showing.remove(id);
+        }
+        if (was)
+            emit NotificationClosed(id, 3);
+    }
 
 signals:
     void NotificationClosed(uint id, uint reason);
     void ActionInvoked(uint id, const QString& key);
+
+private:
+    QMutex mutex;
+    int64_t FNowMs = 0;
+    QHash<uint, int64_t> FExpires;
 };
 
 // One that says whether it holds notifications back (Do Not Disturb).
@@ -334,6 +397,143 @@ TEST_F(NotificationsTest, ABalloonsButtonsAndTheAnswer) {
     }
 }
 
+// The countdown's question, period after period, beside passing words and
+// the alarm's question, on a server that honours expiries: the questions
+// are sent with no expiry and stay until answered, the passing words go in
+// their own time; each period's question takes the place of the last, so at
+// most one of the countdown's shows; the alarm's is never replaced by it,
+// and no question is ever dropped for a later word.
+TEST_F(NotificationsTest, QuestionsStayOnePerTagAndPassingWordsPass) {
+    startServer();
+    ASSERT_TRUE(runUntil([this] { return client.available(); }));
+    const auto asking = [](const char* tag, const QString& title) {
+        Balloon b{title, "M", platform::bfWarning, 2000};
+        b.tag = tag;
+        b.actions = {{"close", "Close"}};
+        b.answer =
+            std::make_shared<const std::function<void(const QString&)>>([](const QString&) {});
+        return b;
+    };
+    // The server has had n notifications, and the client its answers.
+    const auto sent = [this](int n) {
+        return runUntil([this, n] { return server->received.size() >= n && !post.sending(); });
+    };
+    // Three periods of the countdown, each with a passing word after it;
+    // the alarm rings in the same moment as the second, and a chime's word
+    // comes right behind it.
+    post.post(asking("countdown", "Tea 1"));
+    ASSERT_TRUE(sent(1));
+    const uint countdownId = server->lastId;
+    balloon("Kestrine", "Timer Started!", platform::bfInfo, 1500);
+    later(BalloonPost::kGapMs);
+    ASSERT_TRUE(sent(2));
+    later(3000);
+    post.post(asking("countdown", "Tea 2"));
+    post.post(asking("alarm", "Up"));
+    balloon("Chime", "Chime on the hour: 10:00", platform::bfWarning, 2000);
+    for (int n = 3; n <= 5; ++n) {
+        later(BalloonPost::kGapMs);
+        ASSERT_TRUE(sent(n)) << n;
+    }
+    server->advance(3000);
+    later(3000);
+    post.post(asking("countdown", "Tea 3"));
+    ASSERT_TRUE(sent(6));
+
+    QStringList got;
+    for (const Received& r : server->received)
+        got << QString("%1 %2 %3").arg(r.summary).arg(r.timeout).arg(r.replaces);
+    EXPECT_EQ(got,
+              (QStringList{"Tea 1 0 0", "Kestrine 1500 0", QString("Tea 2 0 %1").arg(countdownId),
+                           "Up 0 0", "Chime 2000 0", QString("Tea 3 0 %1").arg(countdownId)}))
+        << "each question in its place, in order, and no expiry on a question";
+    // Ten minutes on: the words are gone, the two questions still show.
+    server->advance(600000);
+    ASSERT_TRUE(runUntil([this] { return server->showing.size() == 2; }));
+    EXPECT_TRUE(server->showing.contains(countdownId));
+}
+
+// A question answered elsewhere goes from the screen: also when it was
+// answered before the server had even said its id, and before it went out
+// at all.
+TEST_F(NotificationsTest, AQuestionAnsweredElsewhereGoes) {
+    startServer();
+    ASSERT_TRUE(runUntil([this] { return client.available(); }));
+    Balloon question{"Tea", "M", platform::bfWarning, 2000};
+    question.tag = "countdown";
+    question.actions = {{"stop", "Stop timer"}};
+    question.answer =
+        std::make_shared<const std::function<void(const QString&)>>([](const QString&) {});
+
+    // Answered while on its way to the server.
+    post.post(question);
+    post.withdraw("countdown");
+    ASSERT_TRUE(runUntil([this] { return post.idle() && !server->closeCalls.isEmpty(); }));
+    EXPECT_EQ(server->closeCalls, QList<uint>{server->lastId});
+    EXPECT_TRUE(server->showing.isEmpty());
+
+    // Answered before its turn came: never sent.
+    balloon("Kestrine", "Timer Stopped!", platform::bfInfo, 1500);
+    post.post(question);
+    post.withdraw("countdown");
+    later(BalloonPost::kGapMs);
+    ASSERT_TRUE(runUntil([this] { return receivedCount(2); }));
+    later(BalloonPost::kGapMs);
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(server->received.size(), 2);
+    EXPECT_EQ(server->received.last().summary, "Kestrine");
+
+    // Answered after it showed; the next question is a new notification.
+    later(BalloonPost::kGapMs);
+    post.post(question);
+    ASSERT_TRUE(runUntil([this] { return receivedCount(3); }));
+    const uint shown = server->lastId;
+    post.withdraw("countdown");
+    ASSERT_TRUE(runUntil([this, shown] { return !server->showing.contains(shown); }));
+    later(BalloonPost::kGapMs);
+    post.post(question);
+    ASSERT_TRUE(runUntil([this] { return receivedCount(4); }));
+    EXPECT_EQ(server->received.last().replaces, 0u);
+}
+
+// When Kestrine ends, every notification of its own goes: the questions,
+// the passing word and one still on its way to the server. The server runs
+// in a thread of its own, as it runs in a process of its own on a desktop,
+// so it answers while the ending program waits.
+TEST_F(NotificationsTest, EverythingGoesWhenKestrineEnds) {
+    auto threaded = std::make_unique<FakeServer>();
+    FakeServer* s = threaded.get();
+    QThread serverThread;
+    startServer(std::move(threaded));
+    s->moveToThread(&serverThread);
+    serverThread.start();
+    ASSERT_TRUE(runUntil([this] { return client.available(); }));
+    for (const char* tag : {"countdown", "alarm"}) {
+        Balloon b{tag, "M", platform::bfWarning, 2000};
+        b.tag = tag;
+        b.actions = {{"close", "Close"}};
+        b.answer =
+            std::make_shared<const std::function<void(const QString&)>>([](const QString&) {});
+        later(BalloonPost::kGapMs);
+        post.post(b);
+        ASSERT_TRUE(runUntil([this] { return post.idle(); }));
+    }
+    later(BalloonPost::kGapMs);
+    balloon("Chime", "Chime on the hour: 10:00");
+    ASSERT_TRUE(runUntil([this] { return post.idle(); }));
+    later(BalloonPost::kGapMs);
+    balloon("Kestrine", "Timer Started!", platform::bfInfo, 1500);
+    ASSERT_FALSE(post.idle()) << "the last one is still on its way";
+    post.withdrawAll(3000);
+    const FakeServer::Seen seen = s->seen();
+    EXPECT_EQ(seen.received.size(), 4);
+    EXPECT_TRUE(seen.showing.isEmpty()) << seen.closeCalls.size() << " closed";
+    stopServer();
+    serverThread.quit();
+    serverThread.wait();
+}
+
 TEST_F(NotificationsTest, DoNotDisturbIsReadWhereTheServerSaysIt) {
     startServer();
     ASSERT_TRUE(client.available());
@@ -400,24 +600,28 @@ protected:
     }
 };
 
-TEST_F(EventNotificationsTest, UrgencyAndSuppressSoundFollowTheEvent) {
+// The countdown's and the alarm's notifications ask for an answer: they
+// stay until it is given (no expiry); the chime's passes in two seconds.
+TEST_F(EventNotificationsTest, UrgencyExpiryAndSuppressSoundFollowTheEvent) {
     const struct {
         const char* name;
         QByteArray settings;
         bool countdown;
         uchar urgency;
         bool suppressSound;
+        int timeout;
     } cases[] = {
         {"countdown with its sound",
          "[Timer]\r\nTitle=Tea\r\nMessage=Steep\r\nSound=/s/t.wav\r\nShowMessage=0\r\n", true, 2,
-         true},
-        {"countdown without a sound", "[Timer]\r\nTitle=Tea\r\nShowMessage=0\r\n", true, 2, false},
+         true, 0},
+        {"countdown without a sound", "[Timer]\r\nTitle=Tea\r\nShowMessage=0\r\n", true, 2, false,
+         0},
         {"alarm with its sound",
          "[Alarm]\r\nEnabled=1\r\nHour=10\r\nMinute=0\r\nMessage=Up\r\nSound=/s/a.wav\r\n", false,
-         2, true},
-        {"chime without a sound", "[Chime]\r\nEnabled=1\r\nNotifier=1\r\n", false, 0, false},
+         2, true, 0},
+        {"chime without a sound", "[Chime]\r\nEnabled=1\r\nNotifier=1\r\n", false, 0, false, 2000},
         {"chime with its sound", "[Chime]\r\nEnabled=1\r\nNotifier=1\r\nSound=/s/c.wav\r\n", false,
-         0, true},
+         0, true, 2000},
     };
     desk.files = {"/s/t.wav", "/s/a.wav", "/s/c.wav"};
     for (const auto& c : cases) {
@@ -439,6 +643,77 @@ TEST_F(EventNotificationsTest, UrgencyAndSuppressSoundFollowTheEvent) {
         EXPECT_EQ(hints.value("suppress-sound").toBool(), c.suppressSound);
         EXPECT_EQ(hints.value("suppress-sound").isValid(), c.suppressSound);
         EXPECT_EQ(hints.value("desktop-entry").toString(), KESTRINE_APP_ID);
+        EXPECT_EQ(server.received.constFirst().timeout, c.timeout);
+    }
+}
+
+// A countdown left to run shows one notification however many periods end,
+// and each way of answering it, here or in its alert windows, takes it off
+// the screen; an answer chosen in the notification closes the countdown's
+// alert windows too, as the alarm's does.
+TEST_F(EventNotificationsTest, TheCountdownsNotificationGoesWhenItIsAnswered) {
+    enum class Way {
+        WindowClosed,
+        WindowStop,
+        NotificationStop,
+        NotificationClose,
+        MenuStop,
+        Exit
+    };
+    const struct {
+        const char* name;
+        Way way;
+        int alertsLeft; // -1: not asked
+    } ways[] = {
+        {"its alert window closed", Way::WindowClosed, 2},
+        {"Stop timer in the alert window", Way::WindowStop, 0},
+        {"Stop timer in the notification", Way::NotificationStop, 0},
+        {"Close in the notification", Way::NotificationClose, 0},
+        {"the menu's Stop", Way::MenuStop, 3},
+        {"Exit", Way::Exit, -1},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.name);
+        writeSettings("[General]\r\nNotifiers=0\r\n[Timer]\r\nTimer=1000\r\nTitle=Tea\r\n"
+                      "Message=Steep\r\nShowMessage=1\r\n");
+        startWithRealTray();
+        server.received.clear();
+        server.showing.clear();
+        desk.alerts.clear();
+        form->actTimerStartExecute(form.get());
+        // Three periods end.
+        for (int period = 1; period <= 3; ++period) {
+            time->advance(1000);
+            ASSERT_TRUE(runUntil([this] { return tray->balloons().idle(); }));
+        }
+        ASSERT_EQ(desk.openAlerts("countdown"), 3);
+        ASSERT_FALSE(server.received.isEmpty());
+        EXPECT_EQ(server.showing.size(), 1) << "one notification for the countdown";
+        switch (w.way) {
+        case Way::WindowClosed:
+            desk.answerAlert("countdown", "");
+            break;
+        case Way::WindowStop:
+            desk.answerAlert("countdown", "stop");
+            break;
+        case Way::NotificationStop:
+            emit server.ActionInvoked(server.lastId, "stop");
+            break;
+        case Way::NotificationClose:
+            emit server.ActionInvoked(server.lastId, "close");
+            break;
+        case Way::MenuStop:
+            form->actTimerStop->trigger();
+            break;
+        case Way::Exit:
+            form->actApplicationExitExecute(form.get());
+            break;
+        }
+        EXPECT_TRUE(runUntil([this] { return server.showing.isEmpty(); }));
+        if (w.alertsLeft >= 0) {
+            EXPECT_EQ(desk.openAlerts("countdown"), w.alertsLeft);
+        }
+        form->tmrMain->stop();
     }
 }
 

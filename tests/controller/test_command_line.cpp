@@ -323,5 +323,12 @@ TEST(CommandLine, WithoutAReachableKestrine) {
         EXPECT_EQ(out, c.out);
         EXPECT_TRUE(*c.err ? err.startsWith(c.err) : err.isEmpty()) << err.toStdString();
         EXPECT_EQ(busAsked, c.check.outcome == InstanceCheck::AnotherRunning ? 1 : 0);
+        // --help tells every command that ends with status 3 so.
+        if (c.status == cli::NotRunning) {
+            const QString help = cli::usage();
+            const QString exitStatus = help.mid(help.indexOf("Exit status")).simplified();
+            const QString command = QString::fromLatin1(c.line).section(' ', 0, 0);
+            EXPECT_TRUE(exitStatus.section(" 3 ", 1).contains(command)) << exitStatus.toStdString();
+        }
     }
 }

@@ -5,6 +5,8 @@
 
 #include "support/ControllerFixture.h"
 
+#include "settings/uBigIni.h"
+
 #include "alerts/InterruptionGate.h"
 #include "alerts/MenuHold.h"
 #include "windows/uTimer.h"
@@ -241,6 +243,37 @@ TEST_F(InterruptionTest, WithoutATrayTheTimerWindowIsTheWayIn) {
     EXPECT_FALSE(form->plainStartAgain());
     EXPECT_FALSE(frmTimer->isVisible());
     qunsetenv("XDG_CURRENT_DESKTOP");
+}
+
+// The timer window shown for want of a tray is not the user's choice: Exit
+// stores what the user chose (here, nothing: hidden), so once a tray is
+// there the window does not come at every start. What the user does with
+// the window afterwards is theirs and is stored.
+TEST_F(InterruptionTest, TheWindowShownForWantOfATrayIsNotStoredAsTheUsersChoice) {
+    const struct {
+        const char* name;
+        int userToggles;
+        const char* stored;
+    } cases[] = {
+        {"left as it came", 0, "0"},
+        {"hidden by the user", 1, "0"},
+        {"hidden, then shown again by the user", 2, "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeSettings("[Timer]\r\nTimer=30000\r\n");
+        start();
+        desk.trayIcon.trayPresent = false;
+        form->checkForTray();
+        ASSERT_NE(frmTimer, nullptr);
+        ASSERT_TRUE(frmTimer->isVisible());
+        EXPECT_TRUE(form->plainStartAgain());
+        for (int i = 0; i < c.userToggles; ++i)
+            form->actApplicationTimerWindowToggle->trigger();
+        ASSERT_TRUE(form->closeProgram());
+        EXPECT_EQ(TBigIniFile(settingsPath().toStdString()).ReadString("Timer", "Window", ""),
+                  c.stored);
+    }
 }
 
 TEST_F(InterruptionTest, WithATrayNothingIsOffered) {

@@ -4,7 +4,9 @@
 //   --watcher               an org.kde.StatusNotifierWatcher whose host is
 //                           always there, so Qt shows tray icons over D-Bus;
 //   --notifications=markup  an org.freedesktop.Notifications server that
-//   --notifications=plain   announces "body-markup", or does not;
+//   --notifications=plain   announces "body-markup", or does not; it honours
+//                           expiries as MATE's, LXQt's and dunst's servers
+//                           do (a time of its own, -1 five seconds, 0 never);
 //   --answer=KEY            with --notifications: the user chooses the button
 //                           KEY of the first notification that offers it, a
 //                           second after it came (ActionInvoked, then the
@@ -28,6 +30,7 @@
 //   notify   <app>   <summary>   <body>   <icon>   <timeout>   <replaces id>   <id>
 //            <desktop-entry hint>   <action keys, comma-separated>
 //   action   <id>   <key>                                          (--answer)
+//   closed   <id>   <reason: 1 expired, 2 dismissed, 3 closed by a call>
 //   item   <id>   <label>   <type>   <enabled|disabled>   <toggle state>   (--menu)
 #include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
@@ -38,6 +41,7 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusVariant>
+#include <QHash>
 #include <QStringList>
 #include <QTimer>
 #include <QVariantMap>
@@ -133,17 +137,25 @@ public slots:
         logEvent({"notify", app, summary, body, icon, QString::number(timeout),
                   QString::number(replaces), QString::number(id),
                   hints.value("desktop-entry").toString(), keys.join(',')});
+        delete FExpiries.take(id);
+        if (timeout != 0) {
+            auto* expiry = new QTimer(this);
+            expiry->setSingleShot(true);
+            connect(expiry, &QTimer::timeout, this, [this, id] { close(id, 1); });
+            expiry->start(timeout < 0 ? 5000 : timeout);
+            FExpiries.insert(id, expiry);
+        }
         if (!FAnswer.isEmpty() && !FAnswered && keys.contains(FAnswer)) {
             FAnswered = true;
             QTimer::singleShot(1000, this, [this, id] {
                 logEvent({"action", QString::number(id), FAnswer});
                 emit ActionInvoked(id, FAnswer);
-                emit NotificationClosed(id, 2);
+                close(id, 2);
             });
         }
         return id;
     }
-    void CloseNotification(uint id) { emit NotificationClosed(id, 3); }
+    void CloseNotification(uint id) { close(id, 3); }
     QString GetServerInformation(QString& vendor, QString& version, QString& specVersion) {
         vendor = "Kestrine tests";
         version = "1";
@@ -156,6 +168,13 @@ signals:
     void ActionInvoked(uint id, const QString& action);
 
 private:
+    void close(uint id, uint reason) {
+        delete FExpiries.take(id);
+        logEvent({"closed", QString::number(id), QString::number(reason)});
+        emit NotificationClosed(id, reason);
+    }
+
+    QHash<uint, QTimer*> FExpiries;
     bool FMarkup;
     QString FAnswer;
     bool FAnswered = false;

@@ -408,6 +408,14 @@ e2e_notifications() {
 
 e2e_notifications_seen() { [[ -n $(e2e_notifications) ]]; }
 
+# The ids of the notifications the stand-in server shows now (notified, and
+# neither expired nor closed since), one a line, with their summaries.
+e2e_notifications_showing() {
+    awk -F'\t' '$1 == "notify" {showing[$8] = $3}
+                $1 == "closed" {delete showing[$2]}
+                END {for (id in showing) print id "\t" showing[id]}' "$E2E_BUSLOG" 2>/dev/null
+}
+
 # --------------------------------------------------------------------------
 # Files
 
@@ -426,4 +434,4 @@ e2e_expect_bytes() {
 }
 
 # The settings a first start leaves behind at exit.
-E2E_FIRST_EXIT_BYTES='[Timer]\r\nTimer=30000\r\nEnabled=0\r\nWindow=0\r\n\r\n[Clock]\r\nWindow=0\r\n\r\n[Chime]\r\nNotifier=0\r\n\r\n'
+E2E_FIRST_EXIT_BYTES='[Timer]\r\nTimer=30000\r\nEnabled=0\r\nWindow=0\r\n\r\n[Clock]\r\nWindow=0\r\n\r\n[Chime]\r\nNotifier=0\r\nQuietInDoNotDisturb=1\r\n\r\n[Alarm]\r\nSleepGraceMinutes=60\r\n\r\n'

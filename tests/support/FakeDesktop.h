@@ -30,6 +30,7 @@ public:
     explicit FakeTray(QStringList& log) : FLog(log) {}
     void ShowBalloonHint() override;
     void closeBalloons(const QString& tag) override { FLog << "close balloons " + tag; }
+    void closeAllBalloons() override { FLog << "close all balloons"; }
     // Whether balloons are windows of Kestrine's own (an XEmbed tray).
     bool balloonWindows = true;
     bool balloonsAreWindows() const override { return balloonWindows; }
@@ -140,6 +141,9 @@ public:
     void closeAlerts(const QString& tag) override;
     platform::SleepWatcher* sleepWatcher() override { return &sleep; }
     bool fileExists(const QString& path) const override { return files.contains(path); }
+    // Paths where something is that is not a regular file (a pipe, a folder).
+    QSet<QString> notFiles;
+    bool existsButNotAFile(const QString& path) const override { return notFiles.contains(path); }
     QSize primaryScreenSize() const override { return screen; }
     QList<QRect> screenGeometries() const override {
         return QList<QRect>{QRect(QPoint(0, 0), screen)} + otherScreens;

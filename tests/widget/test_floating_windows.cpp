@@ -102,7 +102,11 @@ TEST_P(FloatingWindowTest, FirstShowPutsTheCornerAtTheMiddleOfThePrimaryScreen) 
         EXPECT_TRUE(checked());
         EXPECT_EQ(corner(), c.corner) << c.screen.width() << "x" << c.screen.height();
         EXPECT_EQ(window()->size(), kind().size);
-        EXPECT_EQ(kind().timeDisplay()->text(), "00:00:00");
+        // The timer window shows the countdown's time left from the moment
+        // it shows (30 s at a first start); the clock shows its time at its
+        // first tick.
+        EXPECT_EQ(kind().timeDisplay()->text(),
+                  std::string(kind().name) == "timer" ? "00:00:30" : "00:00:00");
     }
 }
 
