@@ -1,5 +1,7 @@
 #include "platform/Autostart.h"
 
+#include "platform/RegularFile.h"
+
 #include "platform/BuildInfo.h"
 #include "settings/ShellFolders.h"
 
@@ -140,12 +142,12 @@ Found examine(const QString& path) {
         return Found::NoFile;
     if (st.st_size > kLongestEntry)
         return Found::OtherEntry;
-    // An entry that cannot be read cannot be told for Kestrine's own.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // An entry that cannot be read cannot be told for Kestrine's own; one
+    // swapped for a pipe since the look above is not waited on.
+    const std::optional<QByteArray> entry = readRegularFile(path, kLongestEntry + 1);
+    if (!entry)
         return Found::OtherEntry;
-    return isOwnEntry(QString::fromUtf8(file.read(kLongestEntry + 1))) ? Found::OwnEntry
-                                                                       : Found::OtherEntry;
+    return isOwnEntry(QString::fromUtf8(*entry)) ? Found::OwnEntry : Found::OtherEntry;
 }
 
 // Why an entry that is not Kestrine's stays, and how to replace it; one line.

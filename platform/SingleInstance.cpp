@@ -1,5 +1,7 @@
 #include "platform/SingleInstance.h"
 
+#include "platform/RegularFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -160,12 +162,15 @@ InstanceCheck probeLockFileInstance(const QString& identifier) {
         if (!S_ISREG(st.st_mode))
             return failed(
                 Texts::tr("cannot use the instance lock %1: it is not a file").arg(lock.path));
-        QFile file(lock.path);
-        if (!file.open(QIODevice::ReadOnly)) {
+        // Opened without waiting: a pipe put there since the look above
+        // keeps no start waiting.
+        QFile file;
+        if (!openRegularFile(lock.path, file)) {
+            const int error = errno;
             if (!QFile::exists(lock.path))
                 continue; // gone meanwhile: look again
-            return failed(Texts::tr("cannot read the instance lock %1: %2")
-                              .arg(lock.path, file.errorString()));
+            return failed(
+                Texts::tr("cannot read the instance lock %1: %2").arg(lock.path, errnoText(error)));
         }
         qint64 pid = 0;
         switch (holderOf(file.read(4096), pid)) {
