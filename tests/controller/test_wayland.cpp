@@ -1,11 +1,14 @@
-// What Kestrine reads of a Wayland compositor before Qt starts.
+// What Kestrine reads of a Wayland compositor before Qt starts, and the
+// app_ids its windows are mapped with there.
 
 #include "platform/WaylandRegistry.h"
+#include "platform/WindowStates.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 
 namespace {
 
@@ -95,5 +98,30 @@ TEST(WaylandRegistry, ReadsTheGlobalsUntilTheCompositorHasAnsweredTheSync) {
             continue;
         EXPECT_EQ(scan.interfaces, c.interfaces);
         EXPECT_EQ(scan.complete, c.complete);
+    }
+}
+
+TEST(WaylandAppId, AWindowWithARoleCarriesItOnWaylandOnly) {
+    struct Case {
+        const char* platformName;
+        const char* applicationId;
+        const char* role;
+        const char* appId; // "": the application's own
+    };
+    const Case cases[] = {
+        {"wayland", "org.velmor.Kestrine", "timer", "org.velmor.Kestrine.timer"},
+        {"wayland-egl", "org.velmor.Kestrine", "alert", "org.velmor.Kestrine.alert"},
+        {"wayland", "org.velmor.Kestrine.desktop", "clock", "org.velmor.Kestrine.clock"},
+        {"wayland", "org.velmor.Kestrine", "", ""},
+        {"wayland", "", "timer", ""},
+        {"xcb", "org.velmor.Kestrine", "timer", ""},
+        {"offscreen", "org.velmor.Kestrine", "timer", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.platformName) + " " + c.role);
+        EXPECT_EQ(platform::roleAppId(QString::fromLatin1(c.platformName),
+                                      QString::fromLatin1(c.applicationId),
+                                      QString::fromLatin1(c.role)),
+                  QString::fromLatin1(c.appId));
     }
 }
