@@ -1,6 +1,7 @@
 #include "alerts/uMessage.h"
 
 #include "platform/ShownText.h"
+#include "platform/WindowStates.h"
 
 #include "ui_uMessage.h"
 
@@ -402,6 +403,11 @@ void TfrmDLGWarning::reject() {
         QDialog::reject();
     else
         close();
+}
+
+void TfrmDLGWarning::setVisible(bool visible) {
+    const platform::RoleAppId appId(*this);
+    QDialog::setVisible(visible);
 }
 
 void ShowAlert(const QString& Title, const QString& Message) {

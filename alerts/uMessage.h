@@ -57,6 +57,9 @@ public:
 
     // Escape closes the window like the Close button, so it is freed too.
     void reject() override;
+    // On Wayland the window is mapped with its role in its app_id, for the
+    // compositor's rules (platform::RoleAppId).
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent* event) override;

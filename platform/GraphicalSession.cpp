@@ -1,5 +1,7 @@
 #include "platform/GraphicalSession.h"
 
+#include "platform/WaylandRegistry.h"
+
 #include <QCoreApplication>
 
 #include <optional>
@@ -9,6 +11,10 @@
 namespace platform {
 
 namespace {
+
+// How long Kestrine waits for the compositor to list what it offers; one
+// that takes longer would not serve Qt either.
+constexpr int kCompositorTimeoutMs = 2000;
 
 // What Kestrine says when it finds no graphical session.
 struct Texts {
@@ -64,7 +70,7 @@ SessionChoice chooseSession(const QByteArrayList& arguments, const SessionEnviro
             return {waylandSession ? QByteArray("xcb") : QByteArray(), {}};
         }
         if (waylandSet)
-            return {QByteArray("wayland"), {}};
+            return {QByteArray("wayland"), {}, true};
         return {{}, cannotConnect(display)};
     }
 
@@ -88,7 +94,7 @@ SessionChoice chooseSession(const QByteArrayList& arguments, const SessionEnviro
             if (!waylandSet)
                 notSet = needsSession(Texts::tr("no Wayland display (WAYLAND_DISPLAY is not set)"));
             else
-                return {};
+                return {{}, {}, true};
         } else {
             return {};
         }
@@ -96,6 +102,15 @@ SessionChoice chooseSession(const QByteArrayList& arguments, const SessionEnviro
     if (!noSession.isEmpty())
         return {{}, noSession};
     return {{}, noAnswer.isEmpty() ? notSet : noAnswer};
+}
+
+QByteArrayList qtWaylandFrameSettings() {
+    return {"QT_WAYLAND_DISABLE_WINDOWDECORATION", "QT_WAYLAND_DECORATION",
+            "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION"};
+}
+
+bool leaveFramesToCompositor(const WaylandFrames& start, const FrameProbe& compositorDrawsFrames) {
+    return start.qtOnWayland && !start.userSetQtFrames && compositorDrawsFrames();
 }
 
 QString prepareGraphicalSession(int argc, char** argv) {
@@ -112,6 +127,19 @@ QString prepareGraphicalSession(int argc, char** argv) {
     });
     if (!choice.platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", choice.platform);
+    if (choice.problem.isEmpty()) {
+        WaylandFrames frames{choice.wayland, false};
+        for (const QByteArray& name : qtWaylandFrameSettings())
+            frames.userSetQtFrames = frames.userSetQtFrames || qEnvironmentVariableIsSet(name);
+        const bool leave = leaveFramesToCompositor(frames, [] {
+            const std::optional<QByteArrayList> globals = waylandGlobals(kCompositorTimeoutMs);
+            return globals && globals->contains("zxdg_decoration_manager_v1");
+        });
+        // Programs Kestrine starts inherit it: they run on the same
+        // compositor, which draws their frames too.
+        if (leave)
+            qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
+    }
     return choice.problem;
 }
 

@@ -24,6 +24,8 @@ struct SessionChoice {
     QByteArray platform;
     // Empty when a display can be reached; else why not, in one line.
     QString problem;
+    // Qt will run on its Wayland platform (Kestrine is a Wayland program).
+    bool wayland = false;
 };
 
 // Whether an X server answers on this display name.
@@ -39,9 +41,35 @@ using XProbe = std::function<bool(const QByteArray& display)>;
 SessionChoice chooseSession(const QByteArrayList& arguments, const SessionEnvironment& env,
                             const XProbe& xReachable);
 
+// Qt's Wayland platform (Qt 6.4) asks its OpenGL buffer integration,
+// whether it may draw window frames itself, at the first window it shows:
+// that loads EGL and the machine's Mesa driver (llvmpipe with LLVM where
+// there is no GPU), some 50 MB that a program painting on the CPU alone,
+// as Kestrine does, never uses otherwise. Where the compositor draws the
+// frames of windows itself (it offers xdg-decoration, as sway and KWin
+// do), Qt has none to draw, and turning its own frames off
+// (QT_WAYLAND_DISABLE_WINDOWDECORATION=1) keeps that stack unloaded.
+// Where the compositor draws none (GNOME, Weston), the alerts and dialogs
+// need Qt's frames for their title bars and close boxes, and Qt is left as
+// it is; so too wherever the user has set any of Qt's settings for frames
+// or buffers.
+struct WaylandFrames {
+    bool qtOnWayland = false;     // SessionChoice::wayland
+    bool userSetQtFrames = false; // the environment holds one of qtWaylandFrameSettings()
+};
+// Qt's settings of Wayland frames and buffers that Kestrine leaves to the user.
+QByteArrayList qtWaylandFrameSettings();
+// Whether the compositor draws the frames of its windows itself.
+using FrameProbe = std::function<bool()>;
+// Whether to turn Qt's own frames off. The compositor is asked only when
+// nothing else decides.
+bool leaveFramesToCompositor(const WaylandFrames& start, const FrameProbe& compositorDrawsFrames);
+
 // chooseSession for this process: reads the environment, probes the X
-// server with a real connection and sets QT_QPA_PLATFORM as chosen. Returns
-// the problem, empty when Qt may start.
+// server with a real connection and sets QT_QPA_PLATFORM as chosen; on
+// Wayland, asks the compositor whether it draws frames and turns Qt's own
+// off where leaveFramesToCompositor says so. Returns the problem, empty when
+// Qt may start.
 QString prepareGraphicalSession(int argc, char** argv);
 
 } // namespace platform

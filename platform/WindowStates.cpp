@@ -1,6 +1,7 @@
 #include "platform/WindowStates.h"
 
 #include <QGuiApplication>
+#include <QLatin1StringView>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -106,6 +107,30 @@ void requestUtilityWindowType(QWidget& window) {
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, property, XCB_ATOM_ATOM, 32,
                         static_cast<uint32_t>(types.size()), types.data());
     xcb_flush(connection);
+}
+
+QString roleAppId(const QString& platformName, const QString& applicationId, const QString& role) {
+    if (!platformName.startsWith(QLatin1StringView("wayland")) || role.isEmpty() ||
+        applicationId.isEmpty())
+        return {};
+    QString id = applicationId;
+    if (id.endsWith(QLatin1StringView(".desktop")))
+        id.chop(8);
+    return id + QLatin1Char('.') + role;
+}
+
+RoleAppId::RoleAppId(const QWidget& window) : FApplicationId(QGuiApplication::desktopFileName()) {
+    const QString own =
+        roleAppId(QGuiApplication::platformName(), FApplicationId, window.windowRole());
+    if (own.isEmpty())
+        return;
+    QGuiApplication::setDesktopFileName(own);
+    FChanged = true;
+}
+
+RoleAppId::~RoleAppId() {
+    if (FChanged)
+        QGuiApplication::setDesktopFileName(FApplicationId);
 }
 
 } // namespace platform

@@ -206,6 +206,11 @@ void TFloatingWindow::moveTo(int64_t left, int64_t top) {
     move(toWindowCoordinate(left), toWindowCoordinate(top));
 }
 
+void TFloatingWindow::setVisible(bool visible) {
+    const platform::RoleAppId appId(*this);
+    QWidget::setVisible(visible);
+}
+
 void TFloatingWindow::showOnTop() {
     show();
     raise();

@@ -54,6 +54,9 @@ public:
     // Makes the window visible and brings it to the front, without taking
     // the keyboard from anyone.
     void showOnTop();
+    // On Wayland the window is mapped with its role in its app_id, for the
+    // compositor's rules (platform::RoleAppId).
+    void setVisible(bool visible) override;
 
     // The window flags every floating window has: a borderless top-level
     // window of its own that stays on top and takes no keyboard focus.

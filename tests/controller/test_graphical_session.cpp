@@ -15,6 +15,7 @@ TEST(GraphicalSession, ChoosesAReachableDisplayOrSaysWhyThereIsNone) {
         SessionEnvironment env; // platform, DISPLAY, WAYLAND_DISPLAY, session type
         const char* platform;   // QT_QPA_PLATFORM to set; "" leaves it
         const char* problem;    // part of the message; "" for none
+        bool wayland = false;   // Qt will run on Wayland
     };
     // ":0" answers, ":9" does not.
     const Case cases[] = {
@@ -22,12 +23,20 @@ TEST(GraphicalSession, ChoosesAReachableDisplayOrSaysWhyThereIsNone) {
         {"an X session", {}, {"", ":0", "", "x11"}, "", ""},
         {"an X display nobody answers on", {}, {"", ":9", "", ""}, "", "\":9\""},
         {"a Wayland session with XWayland", {}, {"", ":0", "wayland-0", "wayland"}, "xcb", ""},
-        {"a Wayland session without XWayland", {}, {"", "", "wayland-0", ""}, "wayland", ""},
+        {"a Wayland session without XWayland", {}, {"", "", "wayland-0", ""}, "wayland", "", true},
         {"a Wayland session whose XWayland is gone",
          {},
          {"", ":9", "wayland-0", ""},
          "wayland",
-         ""},
+         "",
+         true},
+        {"wayland asked for", {}, {"wayland", ":0", "wayland-0", ""}, "", "", true},
+        {"-platform asks for wayland",
+         {"kestrine", "-platform", "wayland"},
+         {"xcb", ":0", "wayland-0", ""},
+         "",
+         "",
+         true},
         {"a Wayland session type without its display",
          {},
          {"", "", "", "wayland"},
@@ -50,6 +59,12 @@ TEST(GraphicalSession, ChoosesAReachableDisplayOrSaysWhyThereIsNone) {
          {"wayland;xcb", ":0", "", ""},
          "",
          ""},
+        {"a list whose first platform works",
+         {},
+         {"wayland-egl;xcb", ":0", "wayland-0", ""},
+         "",
+         "",
+         true},
         {"a list where nothing works", {}, {"wayland;xcb", ":9", "", ""}, "", "\":9\""},
         {"-platform wins over the environment",
          {"kestrine", "-platform", "offscreen"},
@@ -77,6 +92,7 @@ TEST(GraphicalSession, ChoosesAReachableDisplayOrSaysWhyThereIsNone) {
                 return display == ":0";
             });
         EXPECT_EQ(choice.platform, QByteArray(c.platform));
+        EXPECT_EQ(choice.wayland, c.wayland);
         if (*c.problem) {
             EXPECT_TRUE(choice.problem.contains(c.problem)) << choice.problem.toStdString();
             EXPECT_TRUE(choice.problem.contains("Kestrine needs")) << choice.problem.toStdString();
@@ -85,5 +101,36 @@ TEST(GraphicalSession, ChoosesAReachableDisplayOrSaysWhyThereIsNone) {
         }
         EXPECT_FALSE(choice.problem.contains('\n'));
         EXPECT_LE(probes, 1); // one connection at most, however many platforms are listed
+    }
+}
+
+TEST(GraphicalSession, LeavesWindowFramesToACompositorThatDrawsThem) {
+    struct Case {
+        const char* name;
+        platform::WaylandFrames start; // on Wayland, the user set one of Qt's settings
+        bool compositorDraws;
+        bool leave;
+        bool asked; // whether the compositor is asked at all
+    };
+    const Case cases[] = {
+        {"on X11 Qt draws no frames, and the compositor is not asked",
+         {false, false},
+         true,
+         false,
+         false},
+        {"on Wayland, with frames from the compositor", {true, false}, true, true, true},
+        {"on Wayland, without frames from the compositor", {true, false}, false, false, true},
+        {"the user's own settings are left as they are", {true, true}, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool asked = false;
+        EXPECT_EQ(platform::leaveFramesToCompositor(c.start,
+                                                    [&] {
+                                                        asked = true;
+                                                        return c.compositorDraws;
+                                                    }),
+                  c.leave);
+        EXPECT_EQ(asked, c.asked);
     }
 }

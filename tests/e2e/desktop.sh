@@ -28,20 +28,7 @@ source "$(dirname "$0")/desktops.sh"
 world=${1:?xfce, kwin, gnome, gnome-appindicator or sway}
 
 e2e_init
-if [[ $world == sway ]]; then
-    # A sway user takes the README's advice: its lines for sway's
-    # configuration (the block after it names ~/.config/sway/config) go into
-    # the world's.
-    E2E_SWAY_RULES=$E2E_TMP/readme-sway.conf
-    awk '/~\/\.config\/sway\/config/ { after = 1 }
-         after && /^```/ { if (inside) exit; inside = 1; next }
-         inside { print }' "$(dirname "$0")/../../README.md" >"$E2E_SWAY_RULES"
-    if [[ -s $E2E_SWAY_RULES ]]; then
-        e2e_log "sway rules from the README: $(grep -vc '^#' "$E2E_SWAY_RULES") lines"
-    else
-        e2e_log "the README gives no lines for sway's configuration"
-    fi
-fi
+[[ $world == sway ]] && e2e_sway_rules_from_readme
 e2e_world "$world"
 
 tray=1

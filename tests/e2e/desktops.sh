@@ -5,7 +5,7 @@
 #     source "$(dirname "$0")/lib.sh"
 #     source "$(dirname "$0")/desktops.sh"
 #     e2e_init
-#     e2e_world xfce          # or: kwin, gnome, gnome-appindicator, sway
+#     e2e_world xfce          # or: kwin, gnome, gnome-appindicator, sway, sway-native
 #     e2e_start_kestrine      # DISPLAY and both buses are set; the shell is ready
 # or by hand, for a look or to try a fix (see world.sh):
 #     tests/e2e/world.sh xfce -- build/kestrine
@@ -25,6 +25,8 @@
 #   sway                sway headless with Xwayland, waybar with its tray, mako;
 #                       every program of this world runs as an unprivileged
 #                       user (sway refuses root). See e2e_world_sway.
+#   sway-native         the same without Xwayland: no DISPLAY, and Qt
+#                       programs left to choose their platform (Wayland).
 #
 # Each shell's output goes to $E2E_DIR/<program>.log. Every process of the
 # world carries E2E_WORLD in its environment; the exit trap ends them all,
@@ -210,6 +212,7 @@ e2e_world() {
     gnome) e2e_world_gnome ;;
     gnome-appindicator) e2e_world_gnome appindicator ;;
     sway) e2e_world_sway ;;
+    sway-native) e2e_world_sway native ;;
     *) e2e_fail "no world called $1" ;;
     esac
     e2e_world_seconds=$((SECONDS - started))
@@ -339,13 +342,19 @@ e2e_gnome_leave_overview() {
 }
 
 # sway 1.7 headless (no GPU, no input devices) with Xwayland, waybar's tray
-# and mako. sway refuses to run as root: started as root, every program of
-# this world (its buses' clients, Kestrine, the probes) runs as the user
-# E2E_SWAY_USER (default nobody) through setpriv, and the world's folders
-# are handed to that user. Start programs in it with e2e_as. E2E_SWAY_RULES
-# names a file of lines for sway's configuration, as a user adds them.
+# and mako; with "native", without Xwayland (its configuration turns it off,
+# as a session without X11 programs does), so that Qt programs run as
+# Wayland programs. sway refuses to run as root: started as root, every
+# program of this world (its buses' clients, Kestrine, the probes) runs as
+# the user E2E_SWAY_USER (default nobody) through setpriv, and the world's
+# folders are handed to that user. Start programs in it with e2e_as.
+# E2E_SWAY_RULES names a file of lines for sway's configuration, as a user
+# adds them.
 e2e_world_sway() {
-    e2e_world_need sway swaymsg Xwayland waybar mako xhost
+    local native=0
+    [[ ${1:-} == native ]] && native=1
+    e2e_world_need sway swaymsg waybar mako
+    ((native)) || e2e_world_need Xwayland xhost
     if (($(id -u) == 0)); then
         local user=${E2E_SWAY_USER:-nobody} uid gid
         command -v setpriv >/dev/null || e2e_skip "sway refuses root, and setpriv is missing"
@@ -370,8 +379,10 @@ e2e_world_sway() {
     "tray": { "icon-size": 16, "spacing": 4 }
 }
 EOF2
+    local xwayland=force
+    ((native)) && xwayland=disable
     cat >"$E2E_TMP/sway.conf" <<EOF2
-xwayland force
+xwayland $xwayland
 output HEADLESS-1 resolution 1920x1080 position 0 0
 exec env >"$E2E_TMP/sway.env.part" && mv "$E2E_TMP/sway.env.part" "$E2E_TMP/sway.env"
 EOF2
@@ -384,16 +395,38 @@ EOF2
         test -s "$E2E_TMP/sway.env" -- "${E2E_AS[@]}" sway -c "$E2E_TMP/sway.conf"
     local var
     for var in WAYLAND_DISPLAY SWAYSOCK DISPLAY; do
+        ((native)) && [[ $var == DISPLAY ]] && continue
         export "$(grep -m1 "^$var=" "$E2E_TMP/sway.env")"
     done
-    e2e_log "sway on $WAYLAND_DISPLAY, Xwayland on $DISPLAY"
     e2e_wait_for 10 "sway's IPC" swaymsg -t get_version
-    e2e_wait_for 30 "Xwayland" e2e_as xwininfo -root
-    # Xwayland lets in only its own user; the journey's X tools run as root.
-    [[ -n $E2E_AS_OWNER ]] && e2e_as xhost +si:localuser:root >/dev/null
+    if ((native)); then
+        # A Qt program chooses its platform itself, as in a user's session.
+        unset QT_QPA_PLATFORM
+        e2e_log "sway on $WAYLAND_DISPLAY, without Xwayland"
+    else
+        e2e_log "sway on $WAYLAND_DISPLAY, Xwayland on $DISPLAY"
+        e2e_wait_for 30 "Xwayland" e2e_as xwininfo -root
+        # Xwayland lets in only its own user; the journey's X tools run as root.
+        [[ -n $E2E_AS_OWNER ]] && e2e_as xhost +si:localuser:root >/dev/null
+    fi
     e2e_world_start waybar 20 "waybar's StatusNotifierWatcher" \
         e2e_bus_has org.kde.StatusNotifierWatcher -- "${E2E_AS[@]}" waybar
     e2e_world_start mako 20 "mako" e2e_bus_has org.freedesktop.Notifications -- "${E2E_AS[@]}" mako
+}
+
+# A sway user takes the README's advice: its lines for sway's configuration
+# (the block after it names ~/.config/sway/config) go into the world's
+# (E2E_SWAY_RULES). Call before e2e_world.
+e2e_sway_rules_from_readme() {
+    E2E_SWAY_RULES=$E2E_TMP/readme-sway.conf
+    awk '/~\/\.config\/sway\/config/ { after = 1 }
+         after && /^```/ { if (inside) exit; inside = 1; next }
+         inside { print }' "$(dirname "${BASH_SOURCE[0]}")/../../README.md" >"$E2E_SWAY_RULES"
+    if [[ -s $E2E_SWAY_RULES ]]; then
+        e2e_log "sway rules from the README: $(grep -vc '^#' "$E2E_SWAY_RULES") lines"
+    else
+        e2e_log "the README gives no lines for sway's configuration"
+    fi
 }
 
 # e2e_as COMMAND...: runs COMMAND as the world's user (see e2e_world_sway);
