@@ -63,6 +63,32 @@ notify_calls() {
 }
 notified() { notify_calls | grep -qxF "$1"; }
 
+# What the desktop's notification server says it has taken off the screen:
+# "id<TAB>reason<TAB>summary" a line, the summary that of the Notify call
+# whose answer gave the id.
+closed_log=$E2E_DIR/closed-monitor.log
+e2e_world_run closed-monitor dbus-monitor --session \
+    "type='method_call',interface='org.freedesktop.Notifications',member='Notify'" \
+    "type='method_return'" \
+    "type='signal',interface='org.freedesktop.Notifications',member='NotificationClosed'"
+e2e_wait_for 10 "the second dbus-monitor" grep -q NameAcquired "$closed_log"
+closed_notifications() {
+    awk '
+        /^method call/ && /member=Notify$/ {
+            match($0, /serial=[0-9]+/); serial = substr($0, RSTART + 7, RLENGTH - 7)
+            call = 1; n = 0; next }
+        call && /^ *string "/ { if (++n == 3) { v = $0; sub(/^ *string "/, "", v); sub(/"$/, "", v)
+                                               summary[serial] = v; call = 0 }; next }
+        /^method return/ { call = 0; ret = 0
+            if (match($0, /reply_serial=[0-9]+/)) ret = substr($0, RSTART + 13, RLENGTH - 13)
+            next }
+        ret && /^ *uint32 / { id[$2] = summary[ret]; ret = 0; next }
+        /^signal/ && /member=NotificationClosed$/ { sig = 1; k = 0; call = 0; ret = 0; next }
+        sig && /^ *uint32 / { f[++k] = $2; if (k == 2) { print f[1] "\t" f[2] "\t" id[f[1]]; sig = 0 }; next }
+        /^(method call|signal|error)/ { call = 0; ret = 0; sig = 0 }' "$closed_log"
+}
+notification_closed() { closed_notifications | awk -F'\t' -v s="$1" '$3 == s {f = 1} END {exit !f}'; }
+
 # The countdown's firings: it opens this file each time, and the stand-in
 # xdg-open notes when.
 launch=$E2E_TMP/fired.txt
@@ -349,6 +375,22 @@ fi
 
 e2e_step "the warning reaches the desktop's notification server"
 e2e_wait_for 5 "Notify with the alert's title and message" notified $'E2E Desk Alert\tTime is up'
+
+e2e_step "closing the alert window takes its notification off the desktop's server"
+notification_closed "E2E Desk Alert" && e2e_fail "the countdown's notification was closed before"
+if on_sway; then
+    # Xwayland's test input cannot move sway's pointer: the close request a
+    # click on the window's close box sends.
+    swaymsg '[title="^E2E Desk Alert$"] kill' >/dev/null
+else
+    window=$(alert_window)
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    # Close is the rightmost button at the window's foot.
+    xdotool mousemove --window "$window" $((WIDTH - 45)) $((HEIGHT - 22)) click 1
+fi
+e2e_wait_for 5 "the server to close the countdown's notification" notification_closed "E2E Desk Alert"
+e2e_log "closed by the server: $(closed_notifications | tr '\t\n' ' ;')"
+focus_probe
 
 e2e_step "Stop in the menu stops the countdown"
 menu_choose Stop

@@ -34,11 +34,12 @@ e2e_start_kestrine
 first=$E2E_KPID
 started=$SECONDS
 e2e_wait_for 10 "three countdown notifications" notified_at_least "No tray" 3
-grep -q $'^notify\tKestrine\tNo tray\tTick\tdialog-warning\t2000\t' "$E2E_BUSLOG" ||
+# It offers Stop timer and Close: it stays until answered (no expiry).
+grep -q $'^notify\tKestrine\tNo tray\tTick\tdialog-warning\t0\t' "$E2E_BUSLOG" ||
     e2e_fail "the notification lacks the balloon's text, icon or timeout: $(grep notify "$E2E_BUSLOG" | head -n3)"
 awk -F'\t' '$1 == "notify" && $9 != "org.velmor.Kestrine" {exit 1}' "$E2E_BUSLOG" ||
     e2e_fail "a notification without Kestrine's desktop entry"
-# One notification, replaced at each firing while it shows (2 s, fired every 1 s).
+# One notification, replaced at each firing while it shows (fired every 1 s).
 ids=$(notified "No tray" | cut -f2 | sort -u | wc -l)
 ((ids == 1)) || e2e_fail "$ids notifications instead of one replaced: $(notified "No tray" | tr '\n' ' ')"
 notified "No tray" | tail -n +2 | awk -F'\t' '$1 == 0 {exit 1}' ||
