@@ -13,6 +13,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/TerminationSignals.h"
 #include "platform/Translations.h"
+#include "platform/WallClockWatch.h"
 
 #include <QCoreApplication>
 #include <QDBusMessage>
@@ -123,6 +124,10 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     core.reset();
+
+    // The local time zone is read once, and again when its file changes
+    // (platform::WallClockWatch), not at every reading of the clock.
+    platform::holdTimeZoneFile();
 
     // Qt's own connection to the session bus (tray, accessibility) is made
     // with the bus the session names, never with one it would autolaunch.

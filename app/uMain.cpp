@@ -4,6 +4,7 @@
 
 #include "platform/SleepWatcher.h"
 #include "platform/TrayAdvice.h"
+#include "platform/WallClockWatch.h"
 #include "settings/uBigIni.h"
 #include "settings/uSettingsFile.h"
 #include "windows/uClock.h"
@@ -58,10 +59,7 @@ TfrmMain::TfrmMain(platform::Desktop& desktop, platform::SingleInstance& unique,
     winId();
     sysTray.show();
     FTrayWatch->start();
-    tmrChime->start();
-    tmrAlarm->start();
     tmrGeneral->start();
-    tmrClock->start();
     // An alarm that fell while the machine slept may ring on waking.
     if (platform::SleepWatcher* sleep = FDesktop.sleepWatcher()) {
         connect(sleep, &platform::SleepWatcher::goingToSleep, this,
@@ -72,6 +70,12 @@ TfrmMain::TfrmMain(platform::Desktop& desktop, platform::SingleInstance& unique,
     if (beforeCreate)
         beforeCreate(*this);
     guarded([this] { FormCreate(this); });
+    // The wall-clock schedulers sleep until their first moments, and plan
+    // again whenever the wall clock or its zone may have moved.
+    guarded([this] { planWallClock(); });
+    if (platform::WallClockWatch* watch = FDesktop.wallClockWatch())
+        connect(watch, &platform::WallClockWatch::changed, this,
+                [this] { guarded([this] { planWallClock(); }); });
     FStartupFinished = true;
 }
 
@@ -221,10 +225,18 @@ void TfrmMain::loadComponents() {
     // is due (see scheduleNextTick), so it runs as a precise single shot.
     tmrMain->setTimerType(Qt::PreciseTimer);
     tmrMain->setSingleShot(true);
-    tmrChime = makeTimer("tmrChime", 850, &TfrmMain::tmrChimeTimer);
-    tmrAlarm = makeTimer("tmrAlarm", 850, &TfrmMain::tmrAlarmTimer);
+    // The chime, the alarm and the clock sleep until their next moment on the
+    // wall clock (see planWallClock), and wake on it to the millisecond. The
+    // day rollover looks once a minute, and plans the others again then, in
+    // case the wall clock moved without a word.
+    tmrChime = makeTimer("tmrChime", 0, &TfrmMain::tmrChimeTimer);
+    tmrAlarm = makeTimer("tmrAlarm", 0, &TfrmMain::tmrAlarmTimer);
     tmrGeneral = makeTimer("tmrGeneral", 60000, &TfrmMain::tmrGeneralTimer);
-    tmrClock = makeTimer("tmrClock", 850, &TfrmMain::tmrClockTimer);
+    tmrClock = makeTimer("tmrClock", 0, &TfrmMain::tmrClockTimer);
+    for (QTimer* planned : {tmrChime, tmrAlarm, tmrClock}) {
+        planned->setSingleShot(true);
+        planned->setTimerType(Qt::PreciseTimer);
+    }
     tmrSoundRepeat = makeTimer("tmrSoundRepeat", 1000, &TfrmMain::tmrSoundRepeatTimer);
     tmrSoundRepeat->setSingleShot(true);
 }

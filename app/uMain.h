@@ -120,6 +120,18 @@ public:
     // Plays a ringing sound again when its turn has come.
     void tmrSoundRepeatTimer(QObject* Sender);
 
+    // Arms the chime, the alarm (a snooze too) and the clock window's tick
+    // for their next moments on the wall clock, or stops those with none
+    // (the chime off, the alarm off and nothing snoozed, the clock window
+    // hidden). Each scheduler plans itself again after it ran; the rest
+    // plan all three: start-up, a change of their settings, the machine
+    // waking, the wall clock set or its zone changed, and the day
+    // rollover's look once a minute.
+    void planWallClock();
+    void planChime();
+    void planAlarm();
+    void planClock();
+
     // What OK in the Set Timer dialog does with its three fields: they make
     // the new period, which is loaded as the remaining time, and the
     // countdown starts. A period set from the command line comes here too.

@@ -19,6 +19,7 @@ class QMenu;
 namespace platform {
 
 class SleepWatcher;
+class WallClockWatch;
 
 // A button an alert window or a notification offers beside Close: the key
 // its answer carries, and its label.
@@ -143,6 +144,9 @@ public:
     virtual void closeAlerts(const QString& tag) { Q_UNUSED(tag); }
     // Tells when the machine goes to sleep and wakes up; null where nothing can.
     virtual SleepWatcher* sleepWatcher() { return nullptr; }
+    // Tells when the wall clock was set or its time zone changed; null where
+    // nothing can.
+    virtual WallClockWatch* wallClockWatch() { return nullptr; }
     // True for an existing regular file (following links): a folder, a
     // named pipe, a device or a socket is not one.
     virtual bool fileExists(const QString& path) const = 0;

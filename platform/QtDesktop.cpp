@@ -8,6 +8,7 @@
 #include "platform/SleepWatcher.h"
 #include "platform/SoundFile.h"
 #include "platform/Spawn.h"
+#include "platform/WallClockWatch.h"
 #include "settings/ShellFolders.h"
 
 #include <QAudio>
@@ -30,6 +31,12 @@ QtDesktop::QtDesktop()
 }
 
 QtDesktop::~QtDesktop() = default;
+
+WallClockWatch* QtDesktop::wallClockWatch() {
+    if (!FWallClock)
+        FWallClock = std::make_unique<KernelWallClockWatch>();
+    return FWallClock.get();
+}
 
 SleepWatcher* QtDesktop::sleepWatcher() {
     if (!FSleep)

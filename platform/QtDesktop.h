@@ -13,6 +13,7 @@ namespace platform {
 
 class QtTrayIcon;
 class LogindSleepWatcher;
+class KernelWallClockWatch;
 
 class QtDesktop : public Desktop {
 public:
@@ -36,6 +37,8 @@ public:
     QString defaultSoundPath() const override;
     // logind's word on sleep, listened to from the first call on.
     SleepWatcher* sleepWatcher() override;
+    // The kernel's word on the wall clock and the zone, from the first call on.
+    WallClockWatch* wallClockWatch() override;
 
     // How a launch target is opened: a value with a URL scheme as that URL,
     // anything else as a local path made absolute.
@@ -48,6 +51,7 @@ private:
     std::unique_ptr<QtTrayIcon> FTray;
     std::unique_ptr<QSoundEffect> FSound;
     std::unique_ptr<LogindSleepWatcher> FSleep;
+    std::unique_ptr<KernelWallClockWatch> FWallClock;
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/Spawn.h"
 
+#include "platform/WallClockWatch.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -65,6 +68,17 @@ private:
     int FPidFd = -1;
 };
 
+// The environment a program Kestrine starts gets: Kestrine's own, without
+// the TZ Kestrine set for itself (see holdTimeZoneFile).
+std::vector<char*> inheritedEnvironment() {
+    std::vector<char*> env;
+    for (char** e = environ; *e != nullptr; ++e)
+        if (!timeZoneFileHeld() || std::strncmp(*e, "TZ=", 3) != 0)
+            env.push_back(*e);
+    env.push_back(nullptr);
+    return env;
+}
+
 } // namespace
 
 bool spawnDetached(const QString& program, const QStringList& arguments) {
@@ -88,7 +102,8 @@ bool spawnDetached(const QString& program, const QStringList& arguments) {
     posix_spawnattr_setflags(&attr,
                              POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     pid_t pid = -1;
-    const int failed = posix_spawnp(&pid, argv[0], nullptr, &attr, argv.data(), environ);
+    const std::vector<char*> env = inheritedEnvironment();
+    const int failed = posix_spawnp(&pid, argv[0], nullptr, &attr, argv.data(), env.data());
     posix_spawnattr_destroy(&attr);
     if (failed != 0)
         return false;
@@ -128,7 +143,8 @@ std::optional<QByteArray> runForOutput(const QString& program, const QStringList
     posix_spawnattr_setsigdefault(&attr, &all);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     pid_t pid = -1;
-    const int failed = posix_spawn(&pid, argv[0], &files, &attr, argv.data(), environ);
+    const std::vector<char*> env = inheritedEnvironment();
+    const int failed = posix_spawn(&pid, argv[0], &files, &attr, argv.data(), env.data());
     posix_spawn_file_actions_destroy(&files);
     posix_spawnattr_destroy(&attr);
     ::close(out[1]);

@@ -204,7 +204,8 @@ void TfrmMain::takeScheduleSettings(TBigIniFile& ini, const TScheduleSettings& t
     FNotifiersEnabled = taken.notifiersEnabled;
     FAlarmFiredSecond = -1;
     emit scheduleSettingsChanged();
-    // With FLastDay at -1 this always records today.
+    // With FLastDay at -1 this always records today; the chime and the
+    // alarm plan their next moments with what was taken.
     tmrGeneralTimer(this);
 }
 

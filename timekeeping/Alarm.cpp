@@ -9,9 +9,11 @@
 #include "settings/uBigIni.h"
 #include "settings/uSettingsFile.h"
 #include "timekeeping/TimerOffWhileWorking.h"
+#include "timekeeping/WallClockPlan.h"
 
 #include <QLocale>
 #include <QPointer>
+#include <QScopeGuard>
 
 #include <cstdio>
 #include <utility>
@@ -37,10 +39,11 @@ bool TfrmMain::alarmRingsOn(const QDate& day) const {
 }
 
 void TfrmMain::tmrAlarmTimer(QObject* /*Sender*/) {
+    // However the look ends, the alarm sleeps until its next moment.
+    const TTimerOffWhileWorking off(*tmrAlarm, [this] { planAlarm(); });
     // A snoozed alarm comes at the wall-clock time it named: after a sleep
     // or a clock set forward at the first tick past it.
     if (FSnoozeDue.isValid() && FDesktop.now() >= FSnoozeDue) {
-        const TTimerOffWhileWorking off(*tmrAlarm);
         FSnoozeDue = QDateTime();
         showSnoozeState();
         ringAlarm(TAlarmRing::Snoozed);
@@ -60,7 +63,6 @@ void TfrmMain::tmrAlarmTimer(QObject* /*Sender*/) {
         return;
     }
 
-    const TTimerOffWhileWorking off(*tmrAlarm);
     FAlarmFiredSecond = FDesktop.now().time().second();
     FAlarmLastDate = hourReading.date();
     ringAlarm(TAlarmRing::OnTime);
@@ -151,6 +153,7 @@ bool TfrmMain::snoozeAlarm() {
     // To the second it was snoozed.
     FSnoozeDue = FDesktop.now().addSecs(qint64(minutes) * 60);
     showSnoozeState();
+    planAlarm();
     return true;
 }
 
@@ -198,6 +201,8 @@ void TfrmMain::machineSleeps() {
 }
 
 void TfrmMain::machineWoke() {
+    // Asleep, the wall clock went on without the timers: plan anew.
+    const auto replan = qScopeGuard([this] { planWallClock(); });
     const QDateTime slept = std::exchange(FSleptAt, QDateTime());
     if (!slept.isValid() || !FAlarmEnabled)
         return;
@@ -216,7 +221,27 @@ void TfrmMain::machineWoke() {
     const QDateTime due = latestAlarmDue(slept, woke);
     if (!due.isValid() || due.secsTo(woke) > qint64(grace) * 60)
         return;
-    const TTimerOffWhileWorking off(*tmrAlarm);
+    const TTimerOffWhileWorking off(*tmrAlarm, [this] { planAlarm(); });
     FAlarmLastDate = due.date();
     ringAlarm(TAlarmRing::Late, due);
+}
+
+void TfrmMain::planAlarm() {
+    if (FClosed) {
+        tmrAlarm->stop();
+        return;
+    }
+    const QDateTime now = FDesktop.now();
+    QDateTime next = FSnoozeDue;
+    if (FAlarmEnabled) {
+        const QDateTime due =
+            wallclock::nextAlarm(now, FAlarmHour, FAlarmMinute, FAlarmDays, FAlarmLastDate);
+        if (due.isValid() && (!next.isValid() || due < next))
+            next = due;
+    }
+    if (!next.isValid()) {
+        tmrAlarm->stop();
+        return;
+    }
+    tmrAlarm->start(int(wallclock::waitFor(now, next)));
 }

@@ -7,8 +7,11 @@
 #include "settings/uBigIni.h"
 #include "settings/uSettingsFile.h"
 #include "timekeeping/TimerOffWhileWorking.h"
+#include "timekeeping/WallClockPlan.h"
 
 void TfrmMain::tmrChimeTimer(QObject* /*Sender*/) {
+    // However the look ends, the chime sleeps until the next top of the hour.
+    const TTimerOffWhileWorking off(*tmrChime, [this] { planChime(); });
     // Each value from a reading of its own: a tick can straddle a second.
     const int minute = FDesktop.now().time().minute();
     const int hour = FDesktop.now().time().hour();
@@ -19,7 +22,6 @@ void TfrmMain::tmrChimeTimer(QObject* /*Sender*/) {
         FDesktop.now().time().second() != 0)
         return;
 
-    const TTimerOffWhileWorking off(*tmrChime);
     FChimeLastHour = hour;
     emit chimed(hour);
     const QString hourText = QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0'));
@@ -41,4 +43,13 @@ void TfrmMain::tmrChimeTimer(QObject* /*Sender*/) {
         NotifyWarning(tr("Chime"),
                       tr("Chime on the hour: %1").arg(hourText + QStringLiteral(":00")), {},
                       platform::TBalloonUrgency::Low, played);
+}
+
+void TfrmMain::planChime() {
+    if (!FChimeEnabled || FClosed) {
+        tmrChime->stop();
+        return;
+    }
+    const QDateTime now = FDesktop.now();
+    tmrChime->start(int(wallclock::waitFor(now, wallclock::nextTopOfHour(now, FChimeLastHour))));
 }

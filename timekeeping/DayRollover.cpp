@@ -6,7 +6,13 @@
 #include "settings/uSettingsFile.h"
 #include "timekeeping/TimerOffWhileWorking.h"
 
+#include <QScopeGuard>
+
 void TfrmMain::tmrGeneralTimer(QObject* /*Sender*/) {
+    // Once a minute the other schedulers plan again: a wall clock moved
+    // without a word (no signal of the kernel's, no time-zone file changed)
+    // is noticed within a minute.
+    const auto replan = qScopeGuard([this] { planWallClock(); });
     // Only the day of the month counts: the 14th of a later month is no news.
     if (FDesktop.now().date().day() == FLastDay)
         return;
@@ -23,4 +29,11 @@ void TfrmMain::tmrGeneralTimer(QObject* /*Sender*/) {
         FLastDay = recorded;
         throw;
     }
+}
+
+void TfrmMain::planWallClock() {
+    planChime();
+    planAlarm();
+    // The clock window shows the time anew at once: the clock may have moved.
+    tmrClockTimer(this);
 }

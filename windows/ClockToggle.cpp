@@ -4,6 +4,7 @@
 #include "app/uMain.h"
 #include "settings/uBigIni.h"
 #include "settings/uSettingsFile.h"
+#include "timekeeping/WallClockPlan.h"
 #include "windows/uClock.h"
 #include "windows/uClockText.h"
 
@@ -22,7 +23,11 @@ void TfrmMain::actApplicationToggleClockExecute(QObject* Sender) {
             frmClock = new TfrmClock(this, FDesktop, ilMain_16px);
         // Placed before it shows (see TFloatingWindow::placeFrom); shown also
         // when the settings cannot be read or saved.
-        const auto show = qScopeGuard([] { frmClock->showOnTop(); });
+        // Its time from the moment it shows, then a tick each second.
+        const auto show = qScopeGuard([this] {
+            frmClock->showOnTop();
+            tmrClockTimer(this);
+        });
         // Saved at once, so the clock comes back at the next start even when
         // Kestrine does not end normally.
         TBigIniFile ini(Options.ConfigFile);
@@ -46,18 +51,35 @@ void TfrmMain::actApplicationToggleClockExecute(QObject* Sender) {
         failure = std::current_exception();
     }
     frmClock->hide();
+    // Hidden, it needs no tick.
+    planClock();
     if (failure)
         std::rethrow_exception(failure);
 }
 
 void TfrmMain::tmrClockTimer(QObject* /*Sender*/) {
-    // Shown or hidden, the window's texts follow the clock. One reading for
-    // both, so the date line and the time never disagree at midnight.
+    // The window's texts follow the clock while it shows, and are brought up
+    // to date as it shows again. One reading for both, so the date line and
+    // the time never disagree at midnight; the next tick comes as the next
+    // second begins.
     if (!frmClock)
         return;
     const QDateTime now = FDesktop.now();
     const QLocale locale;
     frmClock->setClockTexts(ClockStampText(now, locale), ClockTimeText(now, locale));
+    if (frmClock->isVisible() && !FClosed)
+        tmrClock->start(int(wallclock::waitFor(now, wallclock::nextSecond(now))));
+    else
+        tmrClock->stop();
+}
+
+void TfrmMain::planClock() {
+    if (frmClock && frmClock->isVisible() && !FClosed) {
+        const QDateTime now = FDesktop.now();
+        tmrClock->start(int(wallclock::waitFor(now, wallclock::nextSecond(now))));
+    } else {
+        tmrClock->stop();
+    }
 }
 
 void TfrmMain::ClockWindowStartupStep(TBigIniFile& ini) {
@@ -68,7 +90,10 @@ void TfrmMain::ClockWindowStartupStep(TBigIniFile& ini) {
     if (!frmClock)
         frmClock = new TfrmClock(this, FDesktop, ilMain_16px);
     actApplicationToggleClock->setChecked(true);
-    const auto show = qScopeGuard([] { frmClock->showOnTop(); });
+    const auto show = qScopeGuard([this] {
+        frmClock->showOnTop();
+        tmrClockTimer(this);
+    });
     frmClock->placeFrom(ini);
 }
 

@@ -266,7 +266,8 @@ TEST_F(WallClockTest, ChimeNeedsATickInSecondZeroAndChimesOnceInIt) {
     desk.clock.script({at(2026, 5, 5, 11, 59, 59, 999, utc), at(2026, 5, 5, 12, 0, 0, 0, utc)});
     desk.clock.resetReadings();
     form->runScheduler(form->tmrChime);
-    EXPECT_EQ(desk.clock.readings(), 2) << "the minute test fails, so the second is not read";
+    // Its minute and hour, then one more reading as it plans its next look.
+    EXPECT_EQ(desk.clock.readings(), 3) << "the minute test fails, so the second is not read";
     EXPECT_TRUE(desk.log.isEmpty());
     tickAt(at(2026, 5, 5, 12, 0, 0, 849, utc));
     EXPECT_EQ(desk.entries("balloon"), QStringList{chimeBalloon(12)});

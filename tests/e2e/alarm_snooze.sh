@@ -52,12 +52,13 @@ e2e_wait_for 10 "the user's choice" answered
 e2e_wait_for 10 "the alarm's window to close" e2e_window_gone "Wake up"
 
 e2e_step "the snoozed alarm comes a minute later by the wall clock"
-# Forty seconds on: the snooze is due some twenty seconds of real time later
-# at most, and not before.
+# Forty seconds on: the snooze is due some twenty seconds of real time later,
+# and not before. The clock moves without the kernel's word (libfaketime), so
+# Kestrine notices it at its next look at the clock, within a minute.
 printf "%+d\n" "$((offset + 40))" >"$clock_file"
 sleep 1
 e2e_window "$snoozed_title" >/dev/null && e2e_fail "the snoozed alarm came early"
-e2e_wait_for 30 "the snoozed alarm's window" e2e_window "$snoozed_title"
+e2e_wait_for 70 "the snoozed alarm's window" e2e_window "$snoozed_title"
 e2e_wait_for 10 "the snoozed alarm's notification" notified $'Wake up (snoozed)\tCoffee'
 e2e_screenshot snoozed >/dev/null
 

@@ -11,6 +11,7 @@
 #include <QTimeZone>
 
 #include <cstdint>
+#include <functional>
 
 namespace testing_support {
 
@@ -35,13 +36,22 @@ public:
                                      : QDateTime::fromMSecsSinceEpoch(FEpochMs, FSpec, FOffset);
     }
     // Sets the wall clock (with the zone the value carries); the monotonic
-    // clock is not affected, as when a user sets the time.
+    // clock is not affected, as when a user sets the time. The kernel tells
+    // that the clock was set (onSet).
     void set(const QDateTime& t) {
+        setSilently(t);
+        if (onSet)
+            onSet();
+    }
+    // The same without the kernel's word: a clock moved by other means
+    // (libfaketime), which only a later look at the clock finds.
+    void setSilently(const QDateTime& t) {
         FEpochMs = t.toMSecsSinceEpoch();
         FSpec = t.timeSpec();
         FOffset = t.offsetFromUtc();
         FZone = FSpec == Qt::TimeZone ? t.timeZone() : QTimeZone();
     }
+    std::function<void()> onSet;
     void setTime(const QTime& t) {
         QDateTime now = current();
         now.setTime(t);

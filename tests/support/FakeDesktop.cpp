@@ -65,7 +65,12 @@ void FakeTray::setPicture(platform::TrayPicture picture, const QIcon& icon) {
     FLog << "tray " + pictureName(picture);
 }
 
-FakeDesktop::FakeDesktop() : clock(QDateTime(QDate(2026, 12, 16), QTime(10, 0, 30))) {}
+FakeDesktop::FakeDesktop() : clock(QDateTime(QDate(2026, 12, 16), QTime(10, 0, 30))) {
+    // As the kernel does: a wall clock set is told at once.
+    clock.onSet = [this] {
+        emit wallClock.changed();
+    };
+}
 
 void FakeDesktop::showAlert(const QString& title, const QString& message) {
     log << QString("alert \"%1\" \"%2\"").arg(title, message);

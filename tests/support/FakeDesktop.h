@@ -12,6 +12,7 @@
 #include "platform/Desktop.h"
 #include "platform/SingleInstance.h"
 #include "platform/SleepWatcher.h"
+#include "platform/WallClockWatch.h"
 #include "support/FakeClock.h"
 
 #include <QDateTime>
@@ -140,6 +141,9 @@ public:
                    const platform::AlertChoices& choices) override;
     void closeAlerts(const QString& tag) override;
     platform::SleepWatcher* sleepWatcher() override { return &sleep; }
+    // Tells that the wall clock was set or its zone changed.
+    platform::WallClockWatch wallClock;
+    platform::WallClockWatch* wallClockWatch() override { return &wallClock; }
     bool fileExists(const QString& path) const override { return files.contains(path); }
     // Paths where something is that is not a regular file (a pipe, a folder).
     QSet<QString> notFiles;

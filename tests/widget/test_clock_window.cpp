@@ -81,20 +81,27 @@ protected:
     }
 };
 
-TEST_F(ClockWindowTest, TheTickWritesDateAndTimeShownOrHidden) {
-    desk.clock.set(QDateTime(QDate(2026, 12, 20), QTime(9, 5, 7)));
+// The window shows the date and the time from the moment it shows, and a
+// tick as each second begins keeps them; hidden, it needs no tick, and
+// shown again it is up to date at once.
+TEST_F(ClockWindowTest, TheTickWritesDateAndTimeWhileShown) {
+    desk.clock.set(QDateTime(QDate(2026, 12, 20), QTime(9, 5, 7, 400)));
     start();
     toggle();
     ASSERT_NE(frmClock, nullptr);
-    EXPECT_EQ(frmClock->stampText(), "");
-    EXPECT_EQ(frmClock->timeText(), "00:00:00");
-    time->advance(850);
     EXPECT_EQ(frmClock->stampText(), "Sunday, 12/20/26");
     EXPECT_EQ(frmClock->timeText(), "9:05:07 AM");
+    time->advance(599);
+    EXPECT_EQ(frmClock->timeText(), "9:05:07 AM") << "the second has not begun";
+    time->advance(5);
+    EXPECT_EQ(frmClock->timeText(), "9:05:08 AM") << "a tick as the second began";
     toggle();
     ASSERT_FALSE(frmClock->isVisible());
-    time->advance(3 * 850);
-    EXPECT_EQ(frmClock->timeText(), "9:05:10 AM");
+    const int ticks = time->runs(form->tmrClock);
+    time->advance(3000);
+    EXPECT_EQ(time->runs(form->tmrClock), ticks) << "no tick while hidden";
+    toggle();
+    EXPECT_EQ(frmClock->timeText(), "9:05:11 AM");
     // The date line takes the height of its text; the time gets the rest.
     QLabel* stamp = frmClock->ui->lblStamp;
     QLabel* clock = frmClock->ui->lblClock;

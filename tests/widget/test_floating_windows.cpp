@@ -5,6 +5,7 @@
 #include "WidgetFixture.h"
 
 #include "windows/uClock.h"
+#include "windows/uClockText.h"
 #include "windows/uTimer.h"
 
 #include "ui_uClock.h"
@@ -102,11 +103,11 @@ TEST_P(FloatingWindowTest, FirstShowPutsTheCornerAtTheMiddleOfThePrimaryScreen) 
         EXPECT_TRUE(checked());
         EXPECT_EQ(corner(), c.corner) << c.screen.width() << "x" << c.screen.height();
         EXPECT_EQ(window()->size(), kind().size);
-        // The timer window shows the countdown's time left from the moment
-        // it shows (30 s at a first start); the clock shows its time at its
-        // first tick.
-        EXPECT_EQ(kind().timeDisplay()->text(),
-                  std::string(kind().name) == "timer" ? "00:00:30" : "00:00:00");
+        // Its time from the moment it shows: the countdown's 30 s of a first
+        // start, the clock's time of day.
+        EXPECT_EQ(kind().timeDisplay()->text(), std::string(kind().name) == "timer"
+                                                    ? QString("00:00:30")
+                                                    : ClockTimeText(desk.now(), QLocale()));
     }
 }
 
