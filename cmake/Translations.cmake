@@ -64,6 +64,7 @@ foreach(ts ${KESTRINE_TS_LANGUAGES})
     get_filename_component(name "${ts}" NAME_WE)
     set(qm "${KESTRINE_QM_DIR}/${name}.qm")
     add_custom_command(OUTPUT "${qm}"
+        COMMAND ${CMAKE_COMMAND} -E make_directory "${KESTRINE_QM_DIR}"
         COMMAND Qt6::lrelease -silent "${ts}" -qm "${qm}"
         DEPENDS "${ts}" Qt6::lrelease
         COMMENT "Compiling ${name}.qm"
@@ -78,11 +79,23 @@ install(FILES ${KESTRINE_QM_FILES} DESTINATION "${KESTRINE_DATA_DIR}/translation
 # The English plural forms are part of the program's own English: built into
 # it, so that they hold wherever the program runs from.
 set(KESTRINE_QM_PLURALS_DIR "${KESTRINE_GENERATED}/plurals")
-set(qm "${KESTRINE_QM_PLURALS_DIR}/kestrine_en.qm")
-add_custom_command(OUTPUT "${qm}"
-    COMMAND Qt6::lrelease -silent "${KESTRINE_TS_PLURALS}" -qm "${qm}"
+set(KESTRINE_QM_PLURALS "${KESTRINE_QM_PLURALS_DIR}/kestrine_en.qm")
+add_custom_command(OUTPUT "${KESTRINE_QM_PLURALS}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${KESTRINE_QM_PLURALS_DIR}"
+    COMMAND Qt6::lrelease -silent "${KESTRINE_TS_PLURALS}" -qm "${KESTRINE_QM_PLURALS}"
     DEPENDS "${KESTRINE_TS_PLURALS}" Qt6::lrelease
     COMMENT "Compiling kestrine_en.qm"
     VERBATIM)
+add_custom_target(kestrine_plurals DEPENDS "${KESTRINE_QM_PLURALS}")
 qt_add_resources(kestrine_core kestrine_plural_forms PREFIX "/translations"
-    BASE "${KESTRINE_QM_PLURALS_DIR}" FILES "${qm}")
+    BASE "${KESTRINE_QM_PLURALS_DIR}" FILES "${KESTRINE_QM_PLURALS}"
+    OUTPUT_TARGETS plural_resource_targets)
+# Every target that lists the .qm file carries its own copy of the rule under
+# Unix Makefiles: the resource's objects, and the list of files Qt shows in an
+# IDE. Each waits for kestrine_plurals instead, or a parallel build runs
+# lrelease twice at once and rcc may read a half-written file.
+foreach(target IN LISTS plural_resource_targets ITEMS kestrine_core kestrine_core_other_files)
+    if(TARGET ${target})
+        add_dependencies(${target} kestrine_plurals)
+    endif()
+endforeach()

@@ -7,7 +7,7 @@
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$repo/build}
-"$repo/scripts/ensure-deps.sh"
+"$repo/scripts/ensure-deps.sh" build run test
 cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target kestrine e2e_fakebus
 (cd "$build" && ctest -R '^e2e_screenshots$' --output-on-failure)

@@ -1,13 +1,33 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in packages.txt that are missing.
+# Installs the Debian packages of the named groups of packages.txt that are
+# missing:
+#   scripts/ensure-deps.sh GROUP...     (build, run, test, desktops, ...)
 # As root it runs apt-get itself, otherwise through sudo when that works
 # without a terminal prompt; failing both it prints the one command to run.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-mapfile -t wanted < <(grep -vE '^\s*(#|$)' "$here/packages.txt" | awk '{print $1}')
+list=$here/packages.txt
+groups=$(sed -n 's/^\[\([A-Za-z0-9_-]*\)\]\s*$/\1/p' "$list")
+if (($# == 0)); then
+    echo "usage: $0 GROUP...   (groups in packages.txt: $(echo $groups))" >&2
+    exit 2
+fi
+
+wanted=()
+for group in "$@"; do
+    if ! grep -qxF "$group" <<<"$groups"; then
+        echo "$0: packages.txt has no group [$group] (it has: $(echo $groups))" >&2
+        exit 2
+    fi
+    # The names between the group's [name] and the next group's.
+    mapfile -t names < <(awk -v g="[$group]" '
+        /^[[:space:]]*\[/ { inside = ($1 == g); next }
+        inside && !/^[[:space:]]*(#|$)/ { print $1 }' "$list")
+    wanted+=("${names[@]}")
+done
 
 missing=()
-for p in "${wanted[@]}"; do
+for p in $(printf '%s\n' "${wanted[@]}" | awk '!seen[$0]++'); do
     status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
     [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done

@@ -10,6 +10,7 @@
 # drift that grows with n.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
+"$repo/scripts/ensure-deps.sh" build run test
 build=${1:-$repo/build-bench}
 period=${2:-5000}
 firings=${3:-10}

@@ -17,6 +17,7 @@
 # program with its exit save.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
+"$repo/scripts/ensure-deps.sh" build run test
 build=${1:-$repo/build-bench}
 CALLS=${CALLS:-20000}
 BURST_SECONDS=${BURST_SECONDS:-10}

@@ -16,6 +16,7 @@
 # environment. Prints a Markdown table.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
+"$repo/scripts/ensure-deps.sh" build run test
 build=${1:-$repo/build-bench}
 RUNS=${RUNS:-7}
 IDLE_SECONDS=${IDLE_SECONDS:-60}

@@ -21,6 +21,7 @@
 set -euo pipefail
 mode=${1:?open, closed or balloons}
 repo=$(cd "$(dirname "$0")/../.." && pwd)
+"$repo/scripts/ensure-deps.sh" build run test
 build=${2:-$repo/build-bench}
 MINUTES=${MINUTES:-30}
 SAMPLE=${SAMPLE:-30}

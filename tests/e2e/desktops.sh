@@ -197,7 +197,7 @@ e2e_world_need() {
     local p
     for p in "$@"; do
         [[ -x $p ]] || command -v "$p" >/dev/null ||
-            e2e_fail "$p is missing (see packages.txt; scripts/ensure-deps.sh installs it)"
+            e2e_fail "$p is missing (scripts/ensure-deps.sh test desktops installs it)"
     done
 }
 
