@@ -546,13 +546,22 @@ void RemoteControl::announceChanges() {
     for (const TPropertyRow& row : kProperties) {
         const QString name = QString::fromLatin1(row.name);
         const QVariant now = propertyValue(name);
-        if (FAnnounced.value(name) == now)
-            continue;
-        changed.insert(name, now);
-        FAnnounced.insert(name, now);
+        if (FAnnounced.value(name) != now)
+            changed.insert(name, now);
     }
+    // The time left running down is not announced: a signal each second
+    // would wake the machine for a listener that can ask (Status, Get) when
+    // it wants. It is announced as the countdown starts, stops or gets a new
+    // period, and whenever it changes while the countdown is stopped.
+    const QString remaining = QStringLiteral("RemainingMs");
+    if (propertyValue(QStringLiteral("Running")).toBool() &&
+        !changed.contains(QStringLiteral("Running")) &&
+        !changed.contains(QStringLiteral("PeriodMs")))
+        changed.remove(remaining);
     if (changed.isEmpty())
         return;
+    for (auto it = changed.cbegin(); it != changed.cend(); ++it)
+        FAnnounced.insert(it.key(), it.value());
     QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(remote::kObjectPath),
                                                      QString::fromLatin1(kPropertiesInterface),
                                                      QStringLiteral("PropertiesChanged"));

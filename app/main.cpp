@@ -9,6 +9,7 @@
 #include "app/uMain.h"
 #include "platform/Autostart.h"
 #include "platform/GraphicalSession.h"
+#include "platform/OwnEnvironment.h"
 #include "platform/SessionBus.h"
 #include "platform/SingleInstance.h"
 #include "platform/TerminationSignals.h"
@@ -17,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QDBusMessage>
+#include <QDateTime>
 #include <QIcon>
 #include <QTextStream>
 #include <QTimer>

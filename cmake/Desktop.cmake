@@ -24,6 +24,16 @@ endif()
 set(KESTRINE_DATA_DIR "${CMAKE_INSTALL_DATADIR}/kestrine")
 file(RELATIVE_PATH KESTRINE_DATA_FROM_BINARY
     "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_PREFIX}/${KESTRINE_DATA_DIR}")
+# Kestrine's own modules (the sound player) lie in a private folder of the
+# library folder, per architecture where the system has one (Debian's
+# lib/x86_64-linux-gnu/kestrine), where the dynamic linker does not look.
+if(CMAKE_LIBRARY_ARCHITECTURE)
+    set(KESTRINE_MODULES_DIR "lib/${CMAKE_LIBRARY_ARCHITECTURE}/kestrine")
+else()
+    set(KESTRINE_MODULES_DIR "${CMAKE_INSTALL_LIBDIR}/kestrine")
+endif()
+file(RELATIVE_PATH KESTRINE_MODULES_FROM_BINARY
+    "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_PREFIX}/${KESTRINE_MODULES_DIR}")
 
 set(KESTRINE_GENERATED "${CMAKE_BINARY_DIR}/generated")
 configure_file(${CMAKE_SOURCE_DIR}/platform/BuildInfo.h.in
@@ -113,12 +123,16 @@ configure_file(${CMAKE_SOURCE_DIR}/resources/debian/copyright.in ${KESTRINE_COPY
 # and the tools above stay in the build tree.
 
 install(TARGETS kestrine RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS kestrine_sound LIBRARY DESTINATION ${KESTRINE_MODULES_DIR})
 # A stripped install (`cmake --install --strip`, the package) also drops the
 # compiler's notes, as Debian's own packages do.
 install(CODE "
 if(CMAKE_INSTALL_DO_STRIP)
     execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
                             \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/kestrine\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${KESTRINE_MODULES_DIR}/libkestrine_sound.so\"
                     COMMAND_ERROR_IS_FATAL ANY)
 endif()")
 install(FILES ${KESTRINE_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

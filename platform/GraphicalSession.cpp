@@ -6,6 +6,15 @@
 
 #include <optional>
 
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <xcb/xcb.h>
 
 namespace platform {
@@ -15,6 +24,8 @@ namespace {
 // How long Kestrine waits for the compositor to list what it offers; one
 // that takes longer would not serve Qt either.
 constexpr int kCompositorTimeoutMs = 2000;
+// How long the X server's socket may take to take a connection.
+constexpr int kXSocketTimeoutMs = 2000;
 
 // What Kestrine says when it finds no graphical session.
 struct Texts {
@@ -104,6 +115,84 @@ SessionChoice chooseSession(const QByteArrayList& arguments, const SessionEnviro
     return {{}, noAnswer.isEmpty() ? notSet : noAnswer};
 }
 
+std::optional<XSocket> xSocketOf(const QByteArray& display) {
+    QByteArray name = display.trimmed();
+    if (name.startsWith('/'))
+        return std::nullopt; // a path of its own (launchd): not known here
+    const qsizetype colon = name.lastIndexOf(':');
+    if (colon < 0)
+        return std::nullopt;
+    QByteArray host = name.left(colon);
+    const QByteArray number = name.mid(colon + 1).split('.').constFirst();
+    bool ok = false;
+    const int n = number.toInt(&ok);
+    if (!ok || n < 0 || n > 59535 || number.isEmpty())
+        return std::nullopt;
+    bool tcp = false;
+    if (host.startsWith("unix/")) {
+        host = host.mid(5);
+    } else if (host.startsWith("tcp/") || host.startsWith("inet/") || host.startsWith("inet6/")) {
+        host = host.mid(host.indexOf('/') + 1);
+        tcp = true;
+    }
+    if (host.startsWith('[') && host.endsWith(']'))
+        host = host.mid(1, host.size() - 2);
+    if (!tcp && (host.isEmpty() || host == "unix"))
+        return XSocket{{}, n};
+    if (host.isEmpty() || host == "unix")
+        host = "localhost";
+    return XSocket{host, n};
+}
+
+std::optional<bool> xServerListens(const QByteArray& display, int timeoutMs) {
+    const std::optional<XSocket> socketOf = xSocketOf(display);
+    if (!socketOf)
+        return std::nullopt;
+    const auto connected = [timeoutMs](int fd, const sockaddr* address, socklen_t size) {
+        if (fd < 0)
+            return false;
+        bool ok = ::connect(fd, address, size) == 0;
+        if (!ok && errno == EINPROGRESS) {
+            pollfd writable{fd, POLLOUT, 0};
+            int error = 0;
+            socklen_t length = sizeof error;
+            ok = ::poll(&writable, 1, timeoutMs) == 1 &&
+                 ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+        }
+        ::close(fd);
+        return ok;
+    };
+    if (socketOf->host.isEmpty()) {
+        // The local server: its abstract socket, else the one in /tmp.
+        const QByteArray path = "/tmp/.X11-unix/X" + QByteArray::number(socketOf->display);
+        for (const bool abstract : {true, false}) {
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            const size_t offset = abstract ? 1 : 0;
+            std::memcpy(address.sun_path + offset, path.constData(), size_t(path.size()));
+            const auto size = socklen_t(offsetof(sockaddr_un, sun_path) + offset +
+                                        size_t(path.size()) + (abstract ? 0 : 1));
+            if (connected(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0),
+                          reinterpret_cast<const sockaddr*>(&address), size))
+                return true;
+        }
+        return false;
+    }
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    const QByteArray port = QByteArray::number(6000 + socketOf->display);
+    if (::getaddrinfo(socketOf->host.constData(), port.constData(), &hints, &found) != 0)
+        return false;
+    bool reached = false;
+    for (const addrinfo* a = found; a && !reached; a = a->ai_next)
+        reached = connected(
+            ::socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, a->ai_protocol),
+            a->ai_addr, a->ai_addrlen);
+    ::freeaddrinfo(found);
+    return reached;
+}
+
 QByteArrayList qtWaylandFrameSettings() {
     return {"QT_WAYLAND_DISABLE_WINDOWDECORATION", "QT_WAYLAND_DECORATION",
             "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION"};
@@ -120,6 +209,11 @@ QString prepareGraphicalSession(int argc, char** argv) {
     const SessionEnvironment env{qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"),
                                  qgetenv("WAYLAND_DISPLAY"), qgetenv("XDG_SESSION_TYPE")};
     const SessionChoice choice = chooseSession(arguments, env, [](const QByteArray& display) {
+        // A connection to the X server's socket tells whether it answers,
+        // without a whole X connection beside the one Qt makes next. A
+        // display name of another form is asked the whole way.
+        if (const std::optional<bool> listens = xServerListens(display, kXSocketTimeoutMs))
+            return *listens;
         xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
         const bool reached = xcb_connection_has_error(connection) == 0;
         xcb_disconnect(connection);

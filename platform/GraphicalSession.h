@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -30,6 +31,20 @@ struct SessionChoice {
 
 // Whether an X server answers on this display name.
 using XProbe = std::function<bool(const QByteArray& display)>;
+
+// Where the X server of a display name listens: a host and a display number
+// (the server's socket is 6000 + number on TCP), an empty host for the local
+// server's Unix socket. None for a name of another form.
+struct XSocket {
+    QByteArray host;
+    int display = 0;
+    bool operator==(const XSocket&) const = default;
+};
+std::optional<XSocket> xSocketOf(const QByteArray& display);
+// Whether the X server of display takes a connection on its socket within
+// timeoutMs (no X connection is made); none for a display name of another
+// form.
+std::optional<bool> xServerListens(const QByteArray& display, int timeoutMs);
 
 // Decides how Kestrine reaches its display. Unless told otherwise it runs on
 // X11, through XWayland on a Wayland session: the floating windows need

@@ -7,22 +7,22 @@
 #include "platform/RegularFile.h"
 #include "platform/SleepWatcher.h"
 #include "platform/SoundFile.h"
+#include "platform/SoundPlayer.h"
 #include "platform/Spawn.h"
 #include "platform/WallClockWatch.h"
 #include "settings/ShellFolders.h"
 
-#include <QAudio>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QSoundEffect>
 #include <QStandardPaths>
 #include <QUrl>
 
 #include <chrono>
+#include <cstdio>
 
 namespace platform {
 
@@ -57,24 +57,19 @@ TrayIcon& QtDesktop::tray() {
     return *FTray;
 }
 
-qreal QtDesktop::linearVolume(int percent) {
-    const qreal perceived = qBound(0, percent, 100) / qreal(100);
-    return QAudio::convertVolume(perceived, QAudio::LogarithmicVolumeScale,
-                                 QAudio::LinearVolumeScale);
-}
-
 void QtDesktop::playSound(const QString& file, int volume) {
-    // One effect: a new request cuts off the sound still playing. An effect
-    // that failed (no audio device, a file it cannot decode) is built anew
-    // for the next request; failures stay silent.
-    if (FSound && FSound->status() == QSoundEffect::Error)
-        FSound.reset();
-    if (!FSound)
-        FSound = std::make_unique<QSoundEffect>();
-    FSound->stop();
-    FSound->setSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
-    FSound->setVolume(float(linearVolume(volume)));
-    FSound->play();
+    // The player is loaded with the first sound; one that cannot be loaded
+    // leaves every sound silent, and says so once.
+    if (!FSound && !FSoundUnavailable) {
+        QString why;
+        FSound = loadSoundPlayer(QCoreApplication::applicationFilePath(), &why);
+        if (!FSound) {
+            FSoundUnavailable = true;
+            std::fprintf(stderr, "kestrine: no sounds: %s\n", qPrintable(why));
+        }
+    }
+    if (FSound)
+        FSound->play(QFileInfo(file).absoluteFilePath(), volume);
 }
 
 void QtDesktop::stopSound() {

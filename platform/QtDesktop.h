@@ -7,12 +7,11 @@
 
 #include <memory>
 
-class QSoundEffect;
-
 namespace platform {
 
 class QtTrayIcon;
 class LogindSleepWatcher;
+class SoundPlayer;
 class KernelWallClockWatch;
 
 class QtDesktop : public Desktop {
@@ -43,13 +42,12 @@ public:
     // How a launch target is opened: a value with a URL scheme as that URL,
     // anything else as a local path made absolute.
     static QUrl launchUrl(const QString& target);
-    // The sound effect's linear volume (0 to 1) for a volume in percent as
-    // it sounds: a slider at half sounds half as loud.
-    static qreal linearVolume(int percent);
 
 private:
     std::unique_ptr<QtTrayIcon> FTray;
-    std::unique_ptr<QSoundEffect> FSound;
+    // Loaded with the first sound (see SoundPlayer).
+    std::unique_ptr<SoundPlayer> FSound;
+    bool FSoundUnavailable = false;
     std::unique_ptr<LogindSleepWatcher> FSleep;
     std::unique_ptr<KernelWallClockWatch> FWallClock;
 };

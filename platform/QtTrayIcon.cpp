@@ -4,6 +4,7 @@
 #include "platform/Notifications.h"
 #include "platform/ShownText.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -11,6 +12,7 @@
 #include <QDBusVariant>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -19,6 +21,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <utility>
 
 namespace platform {
@@ -30,8 +33,10 @@ const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
 
 // How long a question to another process on the session bus may block.
 constexpr int kBusTimeoutMs = 1000;
-// How often the X11 tray selection is looked at while no tray is there.
-constexpr int kPollMs = 1000;
+// How often the X11 tray selection is looked at while no tray is there, in
+// case a tray starts without saying so (a tray that keeps to the XEmbed
+// protocol tells at once, see listenForManager).
+constexpr int kPollMs = 60000;
 
 xcb_connection_t* x11Connection() {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -77,20 +82,81 @@ bool DesktopTrayLocator::statusNotifierHostPresent() const {
     return reply.arguments().constFirst().value<QDBusVariant>().variant().toBool();
 }
 
-bool DesktopTrayLocator::xembedTrayPresent() {
+// Hears the MANAGER message on Qt's own X connection.
+class DesktopTrayLocator::ManagerFilter : public QAbstractNativeEventFilter {
+public:
+    ManagerFilter(uint32_t managerAtom, uint32_t trayAtom, std::function<void()> heard)
+        : FManager(managerAtom), FTray(trayAtom), FHeard(std::move(heard)) {}
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+            return false;
+        const auto* client = static_cast<const xcb_client_message_event_t*>(message);
+        if (client->type == FManager && client->format == 32 && client->data.data32[1] == FTray)
+            QTimer::singleShot(0, qApp, FHeard);
+        return false;
+    }
+
+private:
+    uint32_t FManager;
+    uint32_t FTray;
+    std::function<void()> FHeard;
+};
+
+namespace {
+uint32_t internAtom(xcb_connection_t* connection, const QByteArray& name) {
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, name.size(), name.constData()), nullptr);
+    if (!atom)
+        return 0;
+    const uint32_t value = atom->atom;
+    std::free(atom);
+    return value;
+}
+} // namespace
+
+uint32_t DesktopTrayLocator::trayAtom() {
     xcb_connection_t* connection = x11Connection();
     if (!connection)
-        return false;
+        return 0;
     if (FTrayAtom == 0) {
         const int screen = screenOfDisplay(qEnvironmentVariable("DISPLAY"));
-        const QByteArray name = "_NET_SYSTEM_TRAY_S" + QByteArray::number(screen);
-        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, name.size(), name.constData()), nullptr);
-        if (!atom)
-            return false;
-        FTrayAtom = atom->atom;
-        std::free(atom);
+        FTrayAtom = internAtom(connection, "_NET_SYSTEM_TRAY_S" + QByteArray::number(screen));
     }
+    return FTrayAtom;
+}
+
+void DesktopTrayLocator::listenForManager() {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || FManagerFilter || trayAtom() == 0)
+        return;
+    const uint32_t manager = internAtom(connection, "MANAGER");
+    if (manager == 0)
+        return;
+    // The tray announces itself to the root window's StructureNotify
+    // listeners; the mask Qt set there stays, with this added.
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, root), nullptr);
+    if (!attributes)
+        return;
+    const uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    std::free(attributes);
+    xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(connection);
+    FManagerFilter = std::make_unique<ManagerFilter>(manager, FTrayAtom, [self = QPointer(this)] {
+        if (self)
+            self->check();
+    });
+    qApp->installNativeEventFilter(FManagerFilter.get());
+}
+
+bool DesktopTrayLocator::xembedTrayPresent() {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || trayAtom() == 0)
+        return false;
     xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(
         connection, xcb_get_selection_owner(connection, FTrayAtom), nullptr);
     if (!owner)
@@ -111,8 +177,9 @@ TrayKind DesktopTrayLocator::locate() {
 void DesktopTrayLocator::startWatching() {
     if (FPoll)
         return;
-    // X11 says nothing when the tray selection gets an owner unless we listen
-    // on the root window; a look once a second is one cheap round trip.
+    // An XEmbed tray that starts tells the root window (MANAGER); a look
+    // now and then finds one that did not.
+    listenForManager();
     FPoll = new QTimer(this);
     FPoll->setInterval(kPollMs);
     connect(FPoll, &QTimer::timeout, this, [this] {
@@ -136,6 +203,11 @@ void DesktopTrayLocator::startWatching() {
 }
 
 void DesktopTrayLocator::stopWatching() {
+    if (FManagerFilter) {
+        if (qApp)
+            qApp->removeNativeEventFilter(FManagerFilter.get());
+        FManagerFilter.reset();
+    }
     // Called from the poll's and the watcher's own signals: let them return
     // before they go.
     if (FPoll) {

@@ -72,6 +72,13 @@ private slots:
 private:
     bool statusNotifierHostPresent() const;
     bool xembedTrayPresent();
+    // The tray selection's atom, interned once; 0 without X11.
+    uint32_t trayAtom();
+    // Listens on the root window for the MANAGER message an XEmbed tray
+    // sends as it starts.
+    void listenForManager();
+    class ManagerFilter;
+    std::unique_ptr<ManagerFilter> FManagerFilter;
 
     QTimer* FPoll = nullptr;
     QDBusServiceWatcher* FBusWatch = nullptr;

@@ -1,6 +1,6 @@
 #include "platform/Spawn.h"
 
-#include "platform/WallClockWatch.h"
+#include "platform/OwnEnvironment.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -67,17 +67,6 @@ private:
     pid_t FPid;
     int FPidFd = -1;
 };
-
-// The environment a program Kestrine starts gets: Kestrine's own, without
-// the TZ Kestrine set for itself (see holdTimeZoneFile).
-std::vector<char*> inheritedEnvironment() {
-    std::vector<char*> env;
-    for (char** e = environ; *e != nullptr; ++e)
-        if (!timeZoneFileHeld() || std::strncmp(*e, "TZ=", 3) != 0)
-            env.push_back(*e);
-    env.push_back(nullptr);
-    return env;
-}
 
 } // namespace
 

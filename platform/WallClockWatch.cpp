@@ -1,5 +1,7 @@
 #include "platform/WallClockWatch.h"
 
+#include "platform/OwnEnvironment.h"
+
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -22,31 +24,22 @@ const char* const kZoneFile = "localtime";
 const char* const kHeldZone = ":/etc/localtime";
 const char* const kHeldZoneAgain = ":/etc/./localtime";
 
-bool gHeld = false;
-
 } // namespace
 
 void holdTimeZoneFile() {
-    if (gHeld || std::getenv("TZ") != nullptr)
-        return;
-    ::setenv("TZ", kHeldZone, 1);
-    ::tzset();
-    gHeld = true;
+    if (setForKestrineOnly("TZ", kHeldZone))
+        ::tzset();
 }
 
 void rereadTimeZone() {
-    if (!gHeld) {
+    if (!setByKestrine("TZ")) {
         ::tzset();
         return;
     }
     const char* now = std::getenv("TZ");
-    ::setenv("TZ", now != nullptr && std::strcmp(now, kHeldZone) == 0 ? kHeldZoneAgain : kHeldZone,
-             1);
+    setForKestrineOnly("TZ", now != nullptr && std::strcmp(now, kHeldZone) == 0 ? kHeldZoneAgain
+                                                                                : kHeldZone);
     ::tzset();
-}
-
-bool timeZoneFileHeld() {
-    return gHeld;
 }
 
 KernelWallClockWatch::KernelWallClockWatch(QObject* parent) : WallClockWatch(parent) {

@@ -44,11 +44,9 @@ private:
 
 // Where TZ is not set, Kestrine sets it to the system's zone file, so that
 // the C library reads it once rather than at every reading of the clock;
-// rereadTimeZone() makes it read the file again. Programs Kestrine starts
-// get the environment without it (inheritedEnvironment).
+// rereadTimeZone() makes it read the file again. It is Kestrine's alone
+// (see OwnEnvironment): the programs it starts do not get it.
 void holdTimeZoneFile();
 void rereadTimeZone();
-// True once holdTimeZoneFile() set TZ.
-bool timeZoneFileHeld();
 
 } // namespace platform

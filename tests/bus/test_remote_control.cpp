@@ -446,11 +446,19 @@ TEST_F(RemoteControlTest, ScriptsCanIntrospectReadAndWatch) {
                                SLOT(changed(QString, QVariantMap, QStringList))));
     form->actTimerStartExecute(form.get());
     tick();
-    ASSERT_TRUE(runUntil([&] { return recorder.changes.size() >= 2; }));
+    tick();
+    ASSERT_TRUE(runUntil([&] { return recorder.changes.size() >= 1; }));
     EXPECT_EQ(recorder.changes[0], QVariantMap({{"Running", true}}));
-    EXPECT_EQ(recorder.changes[1], QVariantMap({{"RemainingMs", 29000}}));
-    EXPECT_EQ(property("RemainingMs").toInt(), 29000);
-    EXPECT_EQ(property("RemainingMs", "/").toInt(), 29000);
+    // Running down it is asked for, not announced each second.
+    EXPECT_EQ(property("RemainingMs").toInt(), 28000);
+    EXPECT_EQ(property("RemainingMs", "/").toInt(), 28000);
+    // A stop announces the time left then; stopped, a reset is announced.
+    form->actTimerStopExecute(form.get());
+    form->actTimerResetExecute(form.get());
+    ASSERT_TRUE(runUntil([&] { return recorder.changes.size() >= 3; }));
+    EXPECT_EQ(recorder.changes[1], QVariantMap({{"RemainingMs", 28000}, {"Running", false}}));
+    EXPECT_EQ(recorder.changes[2], QVariantMap({{"RemainingMs", 30000}}));
+    EXPECT_EQ(recorder.changes.size(), 3);
     EXPECT_TRUE(onOldObject.changes.isEmpty());
 }
 

@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 using platform::SessionChoice;
 using platform::SessionEnvironment;
 
@@ -133,4 +139,48 @@ TEST(GraphicalSession, LeavesWindowFramesToACompositorThatDrawsThem) {
                   c.leave);
         EXPECT_EQ(asked, c.asked);
     }
+}
+
+// Where an X display's server listens, read from its name as X does.
+TEST(GraphicalSession, TheXServersSocketOfADisplayName) {
+    using platform::XSocket;
+    const struct {
+        const char* name;
+        std::optional<XSocket> socket;
+    } cases[] = {
+        {":0", XSocket{{}, 0}},
+        {":1.2", XSocket{{}, 1}},
+        {"unix:3", XSocket{{}, 3}},
+        {"unix/:4", XSocket{{}, 4}},
+        {"localhost:10.0", XSocket{"localhost", 10}},
+        {"tcp/host.example:2", XSocket{"host.example", 2}},
+        {"[::1]:5", XSocket{"::1", 5}},
+        {"/tmp/launch-x/org.xquartz:0", std::nullopt},
+        {"nothing", std::nullopt},
+        {":x", std::nullopt},
+        {":", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(platform::xSocketOf(c.name), c.socket);
+    }
+}
+
+// A server that takes connections on its socket answers; where none
+// listens, the answer is no, at once.
+TEST(GraphicalSession, AnXServerIsAskedOnItsSocketAlone) {
+    const int display = 4000 + int(::getpid() % 1000);
+    const QByteArray path = "/tmp/.X11-unix/X" + QByteArray::number(display);
+    const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path + 1, path.constData(), size_t(path.size()));
+    ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr*>(&address),
+                     socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(path.size()))),
+              0);
+    ASSERT_EQ(::listen(server, 4), 0);
+    EXPECT_EQ(platform::xServerListens(":" + QByteArray::number(display), 2000), true);
+    EXPECT_EQ(platform::xServerListens(":" + QByteArray::number(display + 1), 2000), false);
+    EXPECT_EQ(platform::xServerListens("/tmp/launch-x/org.xquartz:0", 2000), std::nullopt);
+    ::close(server);
 }

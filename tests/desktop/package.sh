@@ -42,6 +42,11 @@ expected=(
     usr/share/doc/kestrine/changelog.gz
     usr/share/man/man1/kestrine.1.gz
 )
+# The sound player, a private module in the library folder's kestrine/.
+module=$(cd "$root" && find usr/lib -name libkestrine_sound.so 2>/dev/null | head -n1)
+[[ $module =~ ^usr/lib/([a-z0-9_-]+/)?kestrine/libkestrine_sound\.so$ ]] ||
+    fail "the sound module is not in the library folder's kestrine/: ${module:-missing}"
+expected+=("$module")
 # The translations the build made, every one of them.
 for qm in "$build"/translations/*.qm; do
     expected+=("usr/share/kestrine/translations/$(basename "$qm")")

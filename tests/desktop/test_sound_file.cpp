@@ -4,6 +4,7 @@
 #include "platform/SoundFile.h"
 
 #include "platform/RegularFile.h"
+#include "platform/SoundPlayer.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -309,4 +310,22 @@ TEST(SoundFile, PathsThatAreNotFilesAreNeverWaitedOn) {
     }
     const QString missing = dir.filePath(QStringLiteral("missing.wav"));
     EXPECT_EQ(platform::pathKind(missing), platform::PathKind::Missing);
+}
+
+// The player is a module of its own, loaded with the first sound: found
+// beside the program in the build tree; where it is missing the sounds are
+// silence, and the reason is told.
+TEST(SoundPlayer, TheModuleLoadsFromBesideTheProgramOrSaysWhyNot) {
+    QString why;
+    std::unique_ptr<platform::SoundPlayer> player =
+        platform::loadSoundPlayer(QStringLiteral(KESTRINE_PROGRAM), &why);
+    ASSERT_NE(player, nullptr) << why.toStdString();
+    player->stop();
+
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    why.clear();
+    EXPECT_EQ(platform::loadSoundPlayer(elsewhere.filePath(QStringLiteral("kestrine")), &why),
+              nullptr);
+    EXPECT_FALSE(why.isEmpty());
 }

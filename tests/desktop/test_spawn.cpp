@@ -3,12 +3,15 @@
 // signals, and it is collected once it ends.
 
 #include "QStringPrinter.h"
+#include "platform/OwnEnvironment.h"
 #include "platform/Spawn.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -183,4 +186,25 @@ TEST_F(SpawnTest, AHelpersOutputIsReadWithinBounds) {
         EXPECT_LT(peakKb() - peakBefore, 16 * 1024) << "kB more at the peak";
         EXPECT_EQ(zombieChildren(), 0);
     }
+}
+
+// What Kestrine sets for itself (the zone file, Qt's drawing without shared
+// memory) only where the user has not, and never hands on to the programs
+// it starts.
+TEST(OwnEnvironment, KestrinesOwnSettingsStayItsOwn) {
+    qputenv("KESTRINE_TEST_USERS", "mine");
+    qunsetenv("KESTRINE_TEST_OWN");
+    EXPECT_FALSE(platform::setForKestrineOnly("KESTRINE_TEST_USERS", "kestrine's"));
+    EXPECT_EQ(qgetenv("KESTRINE_TEST_USERS"), "mine");
+    EXPECT_TRUE(platform::setForKestrineOnly("KESTRINE_TEST_OWN", "1"));
+    EXPECT_EQ(qgetenv("KESTRINE_TEST_OWN"), "1");
+    EXPECT_TRUE(platform::setByKestrine("KESTRINE_TEST_OWN"));
+    QStringList inherited;
+    for (char* e : platform::inheritedEnvironment())
+        if (e)
+            inherited << QString::fromLocal8Bit(e);
+    EXPECT_TRUE(inherited.contains("KESTRINE_TEST_USERS=mine"));
+    EXPECT_FALSE(inherited.filter(QRegularExpression("^KESTRINE_TEST_OWN=")).size() > 0);
+    EXPECT_EQ(inherited.size() + 1, qsizetype(QProcess::systemEnvironment().size()));
+    qunsetenv("KESTRINE_TEST_USERS");
 }

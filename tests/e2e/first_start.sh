@@ -26,6 +26,9 @@ fi
 [[ -d $E2E_CONFIG_DIR ]] || e2e_fail "the settings folder $E2E_CONFIG_DIR was not made"
 [[ ! -e $E2E_SETTINGS ]] || e2e_fail "a first start wrote $E2E_SETTINGS before any change"
 grep -q "waiting for a system tray" "$E2E_KERR" && e2e_fail "said it waits although a tray was there"
+# The sound stack is loaded with the first sound, not at start.
+grep -q 'libQt6Multimedia\|libkestrine_sound' "/proc/$E2E_KPID/maps" &&
+    e2e_fail "the sound stack was loaded at start, before any sound"
 
 e2e_step "left click opens the Set Timer dialog"
 if [[ $kind == xembed ]]; then
