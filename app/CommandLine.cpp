@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "platform/BuildInfo.h"
+#include "timekeeping/TCountdown.h"
 #include "timekeeping/uDLGTimer.h"
 #include "timekeeping/uTimeText.h"
 
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 
 namespace cli {
@@ -27,7 +29,7 @@ struct TOptionRow {
 };
 
 // Every option, in the order --help lists them.
-constexpr std::array<TOptionRow, 17> kOptions{{
+constexpr std::array<TOptionRow, 22> kOptions{{
     {Command::Start, "start", nullptr, QT_TRANSLATE_NOOP("CommandLine", "start the countdown")},
     {Command::Stop, "stop", nullptr, QT_TRANSLATE_NOOP("CommandLine", "stop the countdown")},
     {Command::Reset, "reset", nullptr,
@@ -36,7 +38,21 @@ constexpr std::array<TOptionRow, 17> kOptions{{
      QT_TRANSLATE_NOOP("CommandLine", "make PERIOD the period and start the countdown, as OK in\n"
                                       "\"Edit Timer\" does; PERIOD is h:mm:ss or m:ss (1:30:00,\n"
                                       "25:00), or numbers with h, m and s in that order (1h30m,\n"
-                                      "\"1h 30m\", 90m, 45s); at most 595:59:59")},
+                                      "\"1h 30m\", 90m, 45s); at most 595:59:59; @HH:MM ends\n"
+                                      "when the clock next shows HH:MM, and runs once")},
+    {Command::None, "timer", QT_TRANSLATE_NOOP("CommandLine", "NAME"),
+     QT_TRANSLATE_NOOP("CommandLine", "with --set, --start, --stop, --reset or --status:\n"
+                                      "act on the named timer NAME, not the menu's; --set\n"
+                                      "makes it when there is none of that name")},
+    {Command::None, "once", nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "with --set: the timer stops after it ran out once")},
+    {Command::None, "repeat", nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "with --set: the timer starts again when it ran out")},
+    {Command::Timers, "timers", nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "print one line per timer: name, running or stopped,\n"
+                                      "time left, period, once or repeat (tabs between)")},
+    {Command::RemoveTimer, "remove-timer", QT_TRANSLATE_NOOP("CommandLine", "NAME"),
+     QT_TRANSLATE_NOOP("CommandLine", "take the named timer NAME away")},
     {Command::ToggleTimer, "toggle-timer", nullptr,
      QT_TRANSLATE_NOOP("CommandLine", "show or hide the timer window")},
     {Command::ToggleClock, "toggle-clock", nullptr,
@@ -287,6 +303,15 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         });
         if (row == kOptions.end() || row->command == Command::None)
             continue;
+        // --set starts the timer anyway: a --start beside it says so twice.
+        const auto setAndStart = [](Command a, Command b) {
+            return (a == Command::Set && b == Command::Start) ||
+                   (a == Command::Start && b == Command::Set);
+        };
+        if (!given.isEmpty() && setAndStart(line.command, row->command)) {
+            line.command = Command::Set;
+            continue;
+        }
         if (!given.isEmpty())
             return bad(
                 Texts::tr("one command at a time, not %1 and %2").arg(given, optionText(name)));
@@ -303,13 +328,56 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     line.force = parser.isSet(QStringLiteral("force"));
     if (line.force && line.command != Command::Autostart)
         return bad(Texts::tr("--force goes with --autostart"));
+    if (parser.isSet(QStringLiteral("timer"))) {
+        if (line.command != Command::Set && line.command != Command::Start &&
+            line.command != Command::Stop && line.command != Command::Reset &&
+            line.command != Command::Status)
+            return bad(Texts::tr("--timer goes with --set, --start, --stop, --reset or --status"));
+        line.timer = parser.value(QStringLiteral("timer"));
+        if (line.timer.compare(QLatin1String("Timer"), Qt::CaseInsensitive) == 0)
+            line.timer.clear();
+        else if (!isTimerName(line.timer))
+            return bad(Texts::tr("bad timer name \"%1\": give 1 to %2 characters, no \"]\" and "
+                                 "no spaces at either end")
+                           .arg(echoed(line.timer))
+                           .arg(kLongestTimerName));
+    }
+    const bool once = parser.isSet(QStringLiteral("once"));
+    const bool again = parser.isSet(QStringLiteral("repeat"));
+    if ((once || again) && line.command != Command::Set)
+        return bad(Texts::tr("--once and --repeat go with --set"));
+    if (once && again)
+        return bad(Texts::tr("--once or --repeat, not both"));
+    if (once || again)
+        line.repeat = again;
 
     if (line.command == Command::Set) {
         const QStringList words = QStringList{parser.value(QStringLiteral("set"))} + positional;
+        const QString text = words.join(QLatin1Char(' ')).trimmed();
+        if (text.startsWith(QLatin1Char('@'))) {
+            // A time of day: "@7:30", "@07:30", "@19:05".
+            static const QRegularExpression clock(QStringLiteral("^@([0-9]{1,2}):([0-9]{2})$"));
+            const QRegularExpressionMatch m = clock.match(text);
+            const QTime at =
+                m.hasMatch() ? QTime(m.captured(1).toInt(), m.captured(2).toInt()) : QTime();
+            if (!at.isValid())
+                return bad(Texts::tr("bad time of day \"%1\": write @HH:MM, hours 0 to 23 and "
+                                     "minutes 0 to 59 (@7:30, @19:05)")
+                               .arg(echoed(text)));
+            line.endsAt = at;
+            // A countdown to a time of day runs once, unless told.
+            if (!line.repeat)
+                line.repeat = false;
+            return line;
+        }
         const Period period = parsePeriod(words.join(QLatin1Char(' ')));
         if (!period.ok)
             return bad(period.error);
         line.periodSeconds = period.seconds;
+    } else if (line.command == Command::RemoveTimer) {
+        line.timer = parser.value(QStringLiteral("remove-timer"));
+        if (!isTimerName(line.timer))
+            return bad(Texts::tr("\"%1\" is no named timer's name").arg(echoed(line.timer)));
     } else if (line.command == Command::Autostart) {
         const QString value = parser.value(QStringLiteral("autostart"));
         if (value != QLatin1String("on") && value != QLatin1String("off"))
@@ -383,6 +451,41 @@ QString statusText(bool running, int32_t remainingMs, int32_t periodMs, bool jso
 QString notRunningText(bool json) {
     return json ? QStringLiteral("{\"state\":\"not running\"}\n")
                 : QStringLiteral("Kestrine is not running\n");
+}
+
+} // namespace cli
+
+namespace cli {
+
+int32_t secondsUntil(const QTime& at, const QDateTime& now) {
+    // A time the clock skips today (a spring night's gap) is not shown
+    // today: the next time it shows is tomorrow.
+    const auto shownOn = [&at](QDateTime day) {
+        day.setTime(at);
+        return day.isValid() && day.time() == at ? day : QDateTime();
+    };
+    QDateTime end = shownOn(now);
+    if (!end.isValid() || end <= now)
+        end = shownOn(now.addDays(1));
+    if (!end.isValid())
+        end = now.addDays(1);
+    const qint64 seconds = now.secsTo(end);
+    return int32_t(std::clamp<qint64>(seconds, 1, longestPeriodSeconds()));
+}
+
+void resolveTimeOfDay(CommandLine& line, const QDateTime& now) {
+    if (line.command == Command::Set && line.endsAt.isValid())
+        line.periodSeconds = secondsUntil(line.endsAt, now);
+}
+
+QString timerLine(const QString& name, bool running, int32_t remainingMs, int32_t periodMs,
+                  bool repeat) {
+    return QStringList{name.isEmpty() ? QStringLiteral("Timer") : name,
+                       running ? QStringLiteral("running") : QStringLiteral("stopped"),
+                       TimeText(remainingMs), TimeText(periodMs),
+                       repeat ? QStringLiteral("repeat") : QStringLiteral("once")}
+               .join(QLatin1Char('\t')) +
+           QLatin1Char('\n');
 }
 
 } // namespace cli

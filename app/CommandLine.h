@@ -3,8 +3,12 @@
 // start one and then carry them out), and those that work on their own.
 // Parsing is pure: it reads the arguments and nothing else.
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QTime>
+
+#include <optional>
 
 #include <cstdint>
 
@@ -23,6 +27,8 @@ enum class Command {
     Status,
     Quit,
     Snooze,
+    Timers,      // --timers: one line per timer
+    RemoveTimer, // --remove-timer NAME
     Autostart,
     Help,
     Version,
@@ -39,10 +45,19 @@ enum ExitStatus {
 struct CommandLine {
     Command command = Command::None;
     int32_t periodSeconds = 0; // --set
-    bool json = false;         // --status --json
-    bool autostartOn = false;  // --autostart on
-    bool force = false;        // --autostart ... --force
-    QString error;             // one line when the command line is bad
+    // --timer NAME (and --remove-timer NAME): the timer a command acts on;
+    // empty for the first one, the menu's.
+    QString timer;
+    // --set: --once or --repeat; none leaves the timer as it is (a timer
+    // --set makes repeats).
+    std::optional<bool> repeat;
+    // --set @HH:MM: the period ends when the wall clock next shows this
+    // time (resolved by resolveTimeOfDay when the command is carried out).
+    QTime endsAt;
+    bool json = false;        // --status --json
+    bool autostartOn = false; // --autostart on
+    bool force = false;       // --autostart ... --force
+    QString error;            // one line when the command line is bad
 };
 
 // Reads the program's arguments (the first is the program itself). Options
@@ -71,6 +86,17 @@ Period parsePeriod(const QString& text);
 // nothing that would break the line or steer the terminal (line ends,
 // control and formatting characters are written as \n, \t, \x1b, \u{202e}).
 QString echoed(QStringView text);
+
+// The seconds from now until the wall clock next shows at (a time that has
+// come today is tomorrow's; a moment away gives 0 is never: at least 1 s).
+int32_t secondsUntil(const QTime& at, const QDateTime& now);
+// A --set @HH:MM made into its period, as of now.
+void resolveTimeOfDay(CommandLine& line, const QDateTime& now);
+
+// One line of --timers: name, running or stopped, the time left, the
+// period, once or repeat, separated by tabs.
+QString timerLine(const QString& name, bool running, int32_t remainingMs, int32_t periodMs,
+                  bool repeat);
 
 // What --help prints.
 QString usage();

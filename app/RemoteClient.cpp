@@ -3,6 +3,7 @@
 #include "app/RemoteControl.h"
 
 #include <QCoreApplication>
+#include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
@@ -37,7 +38,33 @@ bool waitUntil(const std::function<bool()>& done, int ms) {
     return true;
 }
 
-// The bus method that carries each command.
+QString methodOf(Command command);
+
+// The bus method that carries each command: the named timers' own where the
+// command names a timer (or says --once or --repeat).
+QString methodOf(const CommandLine& request) {
+    const bool named = !request.timer.isEmpty() || request.repeat.has_value();
+    switch (request.command) {
+    case Command::Start:
+        return named ? QStringLiteral("StartNamed") : QStringLiteral("Start");
+    case Command::Stop:
+        return named ? QStringLiteral("StopNamed") : QStringLiteral("Stop");
+    case Command::Reset:
+        return named ? QStringLiteral("ResetNamed") : QStringLiteral("Reset");
+    case Command::Set:
+        return named ? QStringLiteral("SetNamed") : QStringLiteral("SetTimer");
+    case Command::Status:
+        return named ? QStringLiteral("StatusNamed") : QStringLiteral("Status");
+    case Command::Timers:
+        return QStringLiteral("Timers");
+    case Command::RemoveTimer:
+        return QStringLiteral("RemoveTimer");
+    default:
+        break;
+    }
+    return methodOf(request.command);
+}
+
 QString methodOf(Command command) {
     switch (command) {
     case Command::Start:
@@ -62,6 +89,10 @@ QString methodOf(Command command) {
         return QStringLiteral("Quit");
     case Command::Snooze:
         return QStringLiteral("Snooze");
+    case Command::Timers:
+        return QStringLiteral("Timers");
+    case Command::RemoveTimer:
+        return QStringLiteral("RemoveTimer");
     case Command::None:
     case Command::Autostart:
     case Command::Help:
@@ -98,15 +129,17 @@ ClientOutcome carryToRunning(const CommandLine& request, const InstanceProbe& pr
             out.flush();
             return ClientOutcome{false, NotRunning};
         }
-        // A Kestrine that starts now has no alarm to snooze.
-        if (request.command == Command::Quit || request.command == Command::Snooze) {
+        // A Kestrine that starts now has no alarm to snooze, and no timer
+        // runs in it.
+        if (request.command == Command::Quit || request.command == Command::Snooze ||
+            request.command == Command::Timers) {
             err << "kestrine: " << Texts::tr("Kestrine is not running") << '\n';
             err.flush();
             return ClientOutcome{false, NotRunning};
         }
         return ClientOutcome{true, Done};
     };
-    const QString method = methodOf(request.command);
+    const QString method = methodOf(request);
     if (method.isEmpty())
         return fail(Texts::tr("not a command for the running Kestrine"));
 
@@ -185,8 +218,17 @@ ClientOutcome carryToRunning(const CommandLine& request, const InstanceProbe& pr
     QDBusMessage call =
         QDBusMessage::createMethodCall(kestrine, QString::fromLatin1(remote::kObjectPath),
                                        QString::fromLatin1(remote::kInterface), method);
+    // A --set @HH:MM ends at that time as of now.
+    CommandLine resolved = request;
+    resolveTimeOfDay(resolved, QDateTime::currentDateTime());
+    if (method.endsWith(QLatin1String("Named")) || request.command == Command::RemoveTimer)
+        call << request.timer;
     if (request.command == Command::Set)
-        call << static_cast<uint>(request.periodSeconds);
+        call << static_cast<uint>(resolved.periodSeconds);
+    if (method == QLatin1String("SetNamed"))
+        call << (!request.repeat   ? QString()
+                 : *request.repeat ? QStringLiteral("repeat")
+                                   : QStringLiteral("once"));
     // Events keep running while the answer is awaited.
     const QDBusMessage reply = connection.call(call, QDBus::BlockWithGui);
     if (reply.type() != QDBusMessage::ReplyMessage)
@@ -201,6 +243,23 @@ ClientOutcome carryToRunning(const CommandLine& request, const InstanceProbe& pr
             return fail(Texts::tr("Kestrine gave an answer this command does not know"));
         out << statusText(state == QLatin1String("running"), values[1].toInt(), values[2].toInt(),
                           request.json);
+        out.flush();
+        return {};
+    }
+    if (request.command == Command::Timers) {
+        // a(sbiib): name, running, time left and period in ms, repeats.
+        const QDBusArgument list = reply.arguments().value(0).value<QDBusArgument>();
+        list.beginArray();
+        while (!list.atEnd()) {
+            QString name;
+            bool running = false, repeat = false;
+            int remaining = 0, period = 0;
+            list.beginStructure();
+            list >> name >> running >> remaining >> period >> repeat;
+            list.endStructure();
+            out << timerLine(name, running, remaining, period, repeat);
+        }
+        list.endArray();
         out.flush();
         return {};
     }

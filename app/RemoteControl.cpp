@@ -1,5 +1,8 @@
 #include "app/RemoteControl.h"
 
+#include <QDBusArgument>
+#include <QDBusMetaType>
+
 #include "app/Components.h"
 #include "app/uMain.h"
 #include "platform/BuildInfo.h"
@@ -32,6 +35,8 @@ struct TMethodRow {
     const char* in;
     const char* out;
     cli::Command command;
+    // Its first argument names the timer ("" or "Timer": the menu's).
+    bool named = false;
 };
 constexpr TMethodRow kMethods[] = {
     {"Start", "", "", cli::Command::Start},
@@ -46,6 +51,13 @@ constexpr TMethodRow kMethods[] = {
     {"Snooze", "", "", cli::Command::Snooze},
     {"Activate", "", "", cli::Command::None},
     {"Status", "", "s state;i remaining_ms;i period_ms", cli::Command::Status},
+    {"StartNamed", "s name", "", cli::Command::Start, true},
+    {"StopNamed", "s name", "", cli::Command::Stop, true},
+    {"ResetNamed", "s name", "", cli::Command::Reset, true},
+    {"SetNamed", "s name;u seconds;s repeat", "", cli::Command::Set, true},
+    {"StatusNamed", "s name", "s state;i remaining_ms;i period_ms", cli::Command::Status, true},
+    {"RemoveTimer", "s name", "", cli::Command::RemoveTimer, true},
+    {"Timers", "", "a(sbiib) timers", cli::Command::Timers},
 };
 
 struct TPropertyRow {
@@ -67,6 +79,7 @@ constexpr TSignalRow kSignals[] = {
     {"Expired", ""},
     {"Chimed", "i hour"},
     {"AlarmRang", ""},
+    {"TimerExpired", "s name"},
 };
 
 const char kPropertiesInterface[] = "org.freedesktop.DBus.Properties";
@@ -121,8 +134,23 @@ QString typeOf(const QVariant& value) {
 
 } // namespace
 
+QDBusArgument& operator<<(QDBusArgument& argument, const remote::TimerEntry& entry) {
+    argument.beginStructure();
+    argument << entry.name << entry.running << entry.remainingMs << entry.periodMs << entry.repeat;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, remote::TimerEntry& entry) {
+    argument.beginStructure();
+    argument >> entry.name >> entry.running >> entry.remainingMs >> entry.periodMs >> entry.repeat;
+    argument.endStructure();
+    return argument;
+}
+
 RemoteControl::RemoteControl(TfrmMain& form, QObject* parent)
     : QDBusVirtualObject(parent), FForm(form) {
+    qDBusRegisterMetaType<remote::TimerEntry>();
     FRetry.setSingleShot(true);
     connect(&FRetry, &QTimer::timeout, this, [this] {
         const QString why = connectNow();
@@ -136,6 +164,8 @@ RemoteControl::RemoteControl(TfrmMain& form, QObject* parent)
     connect(&FForm, &TfrmMain::expired, this, [this] { emitSignal("Expired"); });
     connect(&FForm, &TfrmMain::chimed, this, [this](int hour) { emitSignal("Chimed", {hour}); });
     connect(&FForm, &TfrmMain::alarmRang, this, [this] { emitSignal("AlarmRang"); });
+    connect(&FForm, &TfrmMain::timerExpired, this,
+            [this](const QString& name) { emitSignal("TimerExpired", {name}); });
 }
 
 RemoteControl::~RemoteControl() {
@@ -293,6 +323,62 @@ std::optional<RemoteControl::Refusal> RemoteControl::trigger(QAction* action, bo
     return std::nullopt;
 }
 
+RemoteControl::Refusal RemoteControl::noSuchTimer(const QString& name) const {
+    return Refusal{remote::kErrorUnavailable, tr("no timer named \"%1\"").arg(cli::echoed(name))};
+}
+
+std::optional<RemoteControl::Refusal> RemoteControl::carryOutNamed(cli::Command command,
+                                                                   const QString& timer,
+                                                                   int32_t periodSeconds,
+                                                                   std::optional<bool> repeat) {
+    if (const auto refusal = notStarted())
+        return refusal;
+    using cli::Command;
+    TCountdown* c = FForm.countdownNamed(timer);
+    if (!c && command != Command::Set)
+        return noSuchTimer(timer);
+    const auto failed = [this] {
+        return Refusal{remote::kErrorFailed,
+                       tr("the timer could not be changed (see Kestrine's error report)")};
+    };
+    switch (command) {
+    case Command::Start:
+        return FForm.guarded([&] { FForm.startCountdown(*c, true); }) ? std::nullopt
+                                                                      : std::optional(failed());
+    case Command::Stop:
+        return FForm.guarded([&] { FForm.stopCountdown(*c, true); }) ? std::nullopt
+                                                                     : std::optional(failed());
+    case Command::Reset:
+        return FForm.guarded([&] { FForm.resetCountdown(*c, true); }) ? std::nullopt
+                                                                      : std::optional(failed());
+    case Command::Set: {
+        if (periodSeconds < 0 || periodSeconds > cli::longestPeriodSeconds())
+            return Refusal{
+                remote::kErrorInvalidArgs,
+                tr("a period runs from 0 to %1 seconds").arg(cli::longestPeriodSeconds())};
+        if (!c && !isTimerName(timer))
+            return Refusal{remote::kErrorInvalidArgs,
+                           tr("\"%1\" cannot be a timer's name").arg(cli::echoed(timer))};
+        // A timer of that name is made where there is none yet.
+        if (!FForm.guarded([&] {
+                TCountdown& target = c ? *c : FForm.addCountdown(timer);
+                FForm.setCountdownPeriod(target, periodSeconds * 1000, repeat);
+                FForm.saveCountdown(target);
+            }))
+            return failed();
+        return std::nullopt;
+    }
+    case Command::RemoveTimer:
+        if (c->isFirst())
+            return Refusal{remote::kErrorInvalidArgs, tr("the menu's timer cannot be taken away")};
+        return FForm.guarded([&] { FForm.removeCountdown(*c); }) ? std::nullopt
+                                                                 : std::optional(failed());
+    default:
+        break;
+    }
+    return Refusal{remote::kErrorInvalidArgs, tr("not a command for Kestrine")};
+}
+
 std::optional<RemoteControl::Refusal> RemoteControl::carryOut(cli::Command command,
                                                               int32_t periodSeconds) {
     if (const auto refusal = notStarted())
@@ -348,6 +434,8 @@ std::optional<RemoteControl::Refusal> RemoteControl::carryOut(cli::Command comma
             return Refusal{remote::kErrorFailed,
                            tr("the alarm could not be snoozed (see Kestrine's error report)")};
         return std::nullopt;
+    case Command::Timers:
+    case Command::RemoveTimer:
     case Command::Status:
     case Command::Autostart:
     case Command::Help:
@@ -387,21 +475,55 @@ bool RemoteControl::handleMessage(const QDBusMessage& message, const QDBusConnec
                                 cli::echoed(message.signature()))});
         return true;
     }
+    const QList<QVariant> arguments = message.arguments();
+    // The timer a named method acts on; "Timer" is the menu's own.
+    QString timer = method->named ? arguments.value(0).toString() : QString();
+    if (timer.compare(QLatin1String("Timer"), Qt::CaseInsensitive) == 0)
+        timer.clear();
     if (method->command == cli::Command::Status) {
-        answer(std::nullopt,
-               {FForm.countdownRunning() ? QStringLiteral("running") : QStringLiteral("stopped"),
-                FForm.FTimerRemaining, FForm.FTimerInterval});
+        const TCountdown* c = FForm.countdownNamed(timer);
+        if (!c) {
+            answer(noSuchTimer(timer));
+            return true;
+        }
+        answer(std::nullopt, {c->Running ? QStringLiteral("running") : QStringLiteral("stopped"),
+                              c->Remaining, c->Interval});
+        return true;
+    }
+    if (method->command == cli::Command::Timers) {
+        QDBusArgument timers;
+        timers.beginArray(QMetaType::fromType<remote::TimerEntry>());
+        for (const std::unique_ptr<TCountdown>& c : FForm.countdowns())
+            timers << remote::TimerEntry{c->isFirst() ? QStringLiteral("Timer") : c->name(),
+                                         c->Running, c->Remaining, c->Interval, c->Repeat};
+        timers.endArray();
+        answer(std::nullopt, {QVariant::fromValue(timers)});
         return true;
     }
     int32_t period = 0;
+    std::optional<bool> repeat;
     if (method->command == cli::Command::Set) {
         // Beyond the bounds: refused without a cast that could wrap.
-        const uint seconds = message.arguments().value(0).toUInt();
+        const uint seconds = arguments.value(method->named ? 1 : 0).toUInt();
         period = seconds > static_cast<uint>(cli::longestPeriodSeconds())
                      ? -1
                      : static_cast<int32_t>(seconds);
+        if (method->named) {
+            const QString mode = arguments.value(2).toString();
+            if (mode == QLatin1String("once"))
+                repeat = false;
+            else if (mode == QLatin1String("repeat"))
+                repeat = true;
+            else if (!mode.isEmpty()) {
+                answer(Refusal{remote::kErrorInvalidArgs,
+                               tr("repeat is \"once\", \"repeat\" or \"\", not \"%1\"")
+                                   .arg(cli::echoed(mode))});
+                return true;
+            }
+        }
     }
-    answer(carryOut(method->command, period));
+    answer(method->named ? carryOutNamed(method->command, timer, period, repeat)
+                         : carryOut(method->command, period));
     return true;
 }
 

@@ -21,9 +21,21 @@
 //   properties, read/write: ChimeEnabled (b), AlarmEnabled (b),
 //                           AlarmHour (i, 0-23), AlarmMinute (i, 0-59),
 //                           saved as OK in the settings dialog saves them
-//   signals Expired(), Chimed(i hour), AlarmRang()
+//   StartNamed(s name), StopNamed(s), ResetNamed(s)
+//                                       a timer by name ("" or "Timer": the
+//                                       menu's); Unavailable for no such timer
+//   SetNamed(s name, u seconds, s repeat)
+//                                       a timer's period, and it starts; made
+//                                       when there is none of that name;
+//                                       repeat "once", "repeat" or "" (as it is)
+//   StatusNamed(s name) -> (s state, i remaining_ms, i period_ms)
+//   RemoveTimer(s name)                 takes a named timer away
+//   Timers() -> a(sbiib)                each timer: name, running, time left
+//                                       and period in ms, repeats
+//   signals Expired(), Chimed(i hour), AlarmRang(), and TimerExpired(s name)
+//   for a named timer
 //   and org.freedesktop.DBus.Properties.PropertiesChanged as properties
-//   change.
+//   change (RemainingMs when it jumps, not as it runs down each second).
 //
 // Every method runs the action of the menu item or dialog it names, under
 // the controller's guard, so a command does exactly what the menu does.
@@ -68,7 +80,21 @@ inline constexpr char kErrorUnavailable[] = "org.velmor.Kestrine.Error.Unavailab
 inline constexpr char kErrorFailed[] = "org.velmor.Kestrine.Error.Failed";
 inline constexpr char kErrorInvalidArgs[] = "org.freedesktop.DBus.Error.InvalidArgs";
 
+// One timer as Timers() lists it: a(sbiib).
+struct TimerEntry {
+    QString name;
+    bool running = false;
+    int remainingMs = 0;
+    int periodMs = 0;
+    bool repeat = true;
+};
+
 } // namespace remote
+
+Q_DECLARE_METATYPE(remote::TimerEntry)
+class QDBusArgument;
+QDBusArgument& operator<<(QDBusArgument& argument, const remote::TimerEntry& entry);
+const QDBusArgument& operator>>(const QDBusArgument& argument, remote::TimerEntry& entry);
 
 class RemoteControl : public QDBusVirtualObject {
     Q_OBJECT
@@ -103,6 +129,10 @@ public:
         QString text;
     };
     std::optional<Refusal> carryOut(cli::Command command, int32_t periodSeconds = 0);
+    // The same for a command on a timer by name ("": the menu's).
+    std::optional<Refusal> carryOutNamed(cli::Command command, const QString& timer,
+                                         int32_t periodSeconds = 0,
+                                         std::optional<bool> repeat = std::nullopt);
 
     // QDBusVirtualObject: one call to either object, and their description.
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
@@ -130,6 +160,7 @@ private:
     void handleProperties(const QDBusMessage& message, const QDBusConnection& connection);
     std::optional<Refusal> trigger(QAction* action, bool queued);
     std::optional<Refusal> notStarted() const;
+    Refusal noSuchTimer(const QString& name) const;
     void emitSignal(const char* name, const QVariantList& arguments = {});
     void announceChanges();
 

@@ -130,6 +130,11 @@ int main(int argc, char** argv) {
     // The local time zone is read once, and again when its file changes
     // (platform::WallClockWatch), not at every reading of the clock.
     platform::holdTimeZoneFile();
+    // Qt draws into shared memory and then waits for the X server, a round
+    // trip at every repaint that wakes two threads: the clock window repaints
+    // once a second. Kestrine's windows are small; sent over the socket they
+    // cost nothing worth a wait.
+    platform::setForKestrineOnly("QT_XCB_NO_MITSHM", "1");
 
     // Qt's own connection to the session bus (tray, accessibility) is made
     // with the bus the session names, never with one it would autolaunch.
@@ -225,7 +230,15 @@ int main(int argc, char** argv) {
 
     if (request.command != cli::Command::None) {
         QTimer::singleShot(0, remote, [remote, &request] {
-            if (const auto refusal = remote->carryOut(request.command, request.periodSeconds))
+            cli::CommandLine resolved = request;
+            cli::resolveTimeOfDay(resolved, QDateTime::currentDateTime());
+            const bool named = !request.timer.isEmpty() || request.repeat.has_value() ||
+                               request.command == cli::Command::RemoveTimer;
+            const auto refusal =
+                named ? remote->carryOutNamed(resolved.command, resolved.timer,
+                                              resolved.periodSeconds, resolved.repeat)
+                      : remote->carryOut(resolved.command, resolved.periodSeconds);
+            if (refusal)
                 std::fprintf(stderr, "kestrine: %s\n", refusal->text.toLocal8Bit().constData());
         });
     }

@@ -7,6 +7,7 @@
 #include "platform/WallClockWatch.h"
 #include "settings/uBigIni.h"
 #include "settings/uSettingsFile.h"
+#include "timekeeping/uTimeText.h"
 #include "windows/uClock.h"
 #include "windows/uTimer.h"
 
@@ -15,6 +16,7 @@
 #include <QLocale>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cstdio>
 
 TfrmMain* frmMain = nullptr;
@@ -32,6 +34,13 @@ constexpr int kTrayWaitMs = 8000;
 // The balloon that says so stays long enough to be read.
 constexpr int32_t kNoTrayBalloonMs = 15000;
 
+// The countdowns a controller starts with: the first one alone.
+std::vector<std::unique_ptr<TCountdown>> firstCountdown() {
+    std::vector<std::unique_ptr<TCountdown>> countdowns;
+    countdowns.push_back(std::make_unique<TCountdown>());
+    return countdowns;
+}
+
 QIcon iconAt(const char* path, int size) {
     QIcon icon;
     icon.addFile(QString::fromLatin1(path), QSize(size, size));
@@ -42,7 +51,11 @@ QIcon iconAt(const char* path, int size) {
 
 TfrmMain::TfrmMain(platform::Desktop& desktop, platform::SingleInstance& unique,
                    const std::function<void(TfrmMain&)>& beforeCreate)
-    : QWidget(nullptr), sysTray(desktop.tray()), sysUnique(unique), FDesktop(desktop) {
+    : QWidget(nullptr), sysTray(desktop.tray()), sysUnique(unique), FCountdowns(firstCountdown()),
+      FTimerInterval(FCountdowns.front()->Interval),
+      FTimerRemaining(FCountdowns.front()->Remaining),
+      FTimerFiredSecond(FCountdowns.front()->FiredSecond),
+      FTimerIntervalStandIn(FCountdowns.front()->StandIn), FDesktop(desktop) {
     frmMain = this;
     // Whatever a handler of Kestrine's forms throws ends in this desktop's
     // error report.
@@ -195,6 +208,16 @@ void TfrmMain::loadComponents() {
     item("MenuItem5", actTimerStart);
     item("MenuItem6", actTimerStop);
     item("MenuItem2", actTimerReset);
+    // The named timers, each with its time left and its Start, Stop and
+    // Reset; in the menu, after Reset, once there is one.
+    popTimers = new QMenu(tr("Timers"), popMain);
+    popTimers->setObjectName("popTimers");
+    actTimers = popTimers->menuAction();
+    actTimers->setProperty("menuItem", QStringLiteral("MenuItemTimers"));
+    connect(this, &TfrmMain::countdownsChanged, this,
+            [this] { guarded([this] { buildTimersMenu(); }); });
+    connect(popTimers, &QMenu::aboutToShow, this,
+            [this] { guarded([this] { buildTimersMenu(); }); });
     separator("Separator3");
     item("MenuItem4", actEditSetTimer);
     separator("Separator2");
@@ -271,6 +294,7 @@ void TfrmMain::FormCreate(QObject* /*Sender*/) {
         FChimeNotifier = ini.ReadBool(sChime, kNotifier, startup::ChimeNotifier);
         FLastDay = ini.ReadInteger(sGeneral, kLastDay, startup::LastDay);
         FAlarmDays = ReadAlarmDays(ini);
+        FTrayProgress = added::ReadBool(ini, added::TrayProgress);
         step = 14;
     } catch (...) {
         failure = std::current_exception();
@@ -315,6 +339,14 @@ void TfrmMain::FormClose(QObject* /*Sender*/, TCloseAction& CloseAction) {
         // Whether the countdown runs, not whether its timer happens to be
         // armed: a logout during a firing must not bring it back stopped.
         ini.WriteBool(sTimer, kEnabled, countdownRunning());
+        // The named timers' periods and whether each runs, in their sections.
+        for (const std::unique_ptr<TCountdown>& c : FCountdowns) {
+            if (c->isFirst())
+                continue;
+            if (!c->StandIn)
+                ini.WriteInteger(c->section(), kTimer, c->Interval);
+            ini.WriteBool(c->section(), kEnabled, c->Running);
+        }
         TimerWindowExitStep(ini);
         ClockWindowExitStep(ini);
         ini.WriteBool(sTimer, kWindow,
@@ -452,4 +484,124 @@ bool TfrmMain::raiseOpenDialog() {
     dlg->raise();
     dlg->activateWindow();
     return true;
+}
+
+TCountdown* TfrmMain::countdownNamed(const QString& name) const {
+    for (const std::unique_ptr<TCountdown>& c : FCountdowns)
+        if (c->name().compare(name, Qt::CaseInsensitive) == 0)
+            return c.get();
+    return nullptr;
+}
+
+TCountdown* TfrmMain::countdownById(uint64_t id) const {
+    for (const std::unique_ptr<TCountdown>& c : FCountdowns)
+        if (c->id() == id)
+            return c.get();
+    return nullptr;
+}
+
+TCountdown& TfrmMain::addCountdown(const QString& name) {
+    auto c = std::make_unique<TCountdown>(name);
+    c->Interval = cfg::startup::TimerPeriod;
+    c->Remaining = c->Interval;
+    c->Text = TimeText(c->Remaining);
+    FCountdowns.push_back(std::move(c));
+    emit countdownsChanged();
+    return *FCountdowns.back();
+}
+
+void TfrmMain::removeCountdown(TCountdown& countdown) {
+    if (countdown.isFirst())
+        return;
+    if (countdown.Running)
+        stopCountdown(countdown, false);
+    FDesktop.closeAlerts(countdown.tag());
+    sysTray.closeBalloons(countdown.tag());
+    const uint64_t id = countdown.id();
+    {
+        TSettingsFile ini(Options.ConfigFile);
+        ini.EraseSection(countdown.section());
+        ini.UpdateFile();
+    }
+    FCountdowns.erase(
+        std::remove_if(FCountdowns.begin(), FCountdowns.end(),
+                       [id](const std::unique_ptr<TCountdown>& c) { return c->id() == id; }),
+        FCountdowns.end());
+    showTimeLeft();
+    emit countdownsChanged();
+    emit countdownChanged();
+}
+
+void TfrmMain::setCountdownPeriod(TCountdown& countdown, int32_t periodMs,
+                                  std::optional<bool> repeat) {
+    countdown.Interval = std::clamp<int32_t>(periodMs, 0, INT32_MAX);
+    countdown.Remaining = countdown.Interval;
+    countdown.StandIn = false;
+    if (repeat)
+        countdown.Repeat = *repeat;
+    if (countdown.isFirst())
+        actTimerStartExecute(frmMain);
+    else
+        startCountdown(countdown, true);
+}
+
+void TfrmMain::saveCountdown(const TCountdown& countdown) {
+    using namespace cfg;
+    TSettingsFile ini(Options.ConfigFile);
+    const std::string section = countdown.section();
+    if (!countdown.StandIn)
+        ini.WriteInteger(section, kTimer, countdown.Interval);
+    writeRepeat(ini, countdown);
+    if (!countdown.isFirst())
+        ini.WriteBool(section, kEnabled, countdown.Running);
+    ini.UpdateFile();
+}
+
+void TfrmMain::writeRepeat(TBigIniFile& ini, const TCountdown& countdown) {
+    using namespace cfg;
+    const std::string section = countdown.section();
+    if (!countdown.isFirst() || !countdown.Repeat || !ini.ReadString(section, kRepeat, "").empty())
+        ini.WriteBool(section, kRepeat, countdown.Repeat);
+}
+
+void TfrmMain::buildTimersMenu() {
+    popTimers->clear();
+    bool named = false;
+    for (const std::unique_ptr<TCountdown>& c : FCountdowns) {
+        named = named || !c->isFirst();
+        const uint64_t id = c->id();
+        // "Tea  02:31 left" while it runs, "Tea  (03:00)" while it waits:
+        // a preset is one click away, its name and period on it.
+        const QString name = c->isFirst() ? tr("Timer") : c->name();
+        const QString title = c->Running ? tr("%1  %2 left").arg(name, c->Text)
+                                         : tr("%1  (%2)").arg(name, TimeText(c->Interval));
+        QMenu* menu = popTimers->addMenu(title);
+        menu->setObjectName(QStringLiteral("popTimer") +
+                            QString::number(popTimers->actions().size()));
+        const auto act = [this, id](void (TfrmMain::*what)(TCountdown&, bool)) {
+            return [this, id, what] {
+                guarded([&] {
+                    if (TCountdown* target = countdownById(id))
+                        (this->*what)(*target, true);
+                });
+            };
+        };
+        QAction* start = menu->addAction(actTimerStart->icon(), tr("S&tart"));
+        connect(start, &QAction::triggered, this, act(&TfrmMain::startCountdown));
+        start->setEnabled(!c->Running);
+        QAction* stop = menu->addAction(actTimerStop->icon(), tr("&Stop"));
+        connect(stop, &QAction::triggered, this, act(&TfrmMain::stopCountdown));
+        stop->setEnabled(c->Running);
+        QAction* reset = menu->addAction(actTimerReset->icon(), tr("Timer Reset"));
+        connect(reset, &QAction::triggered, this, act(&TfrmMain::resetCountdown));
+    }
+    // The menu of a user without named timers stays as it always was.
+    const bool inMenu = popMain->actions().contains(actTimers);
+    if (named && !inMenu) {
+        const QList<QAction*> items = popMain->actions();
+        const qsizetype reset = items.indexOf(actTimerReset);
+        popMain->insertAction(items.value(reset + 1), actTimers);
+    } else if (!named && inMenu) {
+        popMain->removeAction(actTimers);
+    }
 }

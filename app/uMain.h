@@ -30,6 +30,7 @@
 #include "app/Components.h"
 #include "platform/Desktop.h"
 #include "platform/SingleInstance.h"
+#include "timekeeping/TCountdown.h"
 
 #include <QAction>
 #include <QDate>
@@ -45,10 +46,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class TBigIniFile;
+class TfrmDLGSettings;
 
 struct rOptions {
     std::string ConfigFile;
@@ -159,6 +163,7 @@ public:
     // empty key when the user closed the window.
     void alarmAnswered(const QString& key);
     void countdownAnswered(const QString& key);
+    void countdownAnswered(TCountdown& countdown, const QString& key);
     // The machine goes to sleep, and wakes up (see platform::SleepWatcher).
     void machineSleeps();
     void machineWoke();
@@ -168,7 +173,40 @@ public:
     // The time text the countdown shows in the timer window: the remaining
     // time at the last display step, or before the last tick's decrement.
     // The timer window follows it on countdownChanged.
-    QString timerText() const { return FTimerText; }
+    QString timerText() const { return FCountdowns.front()->Text; }
+
+    // The countdowns: the first is the timer of the menu's Start, Stop and
+    // Reset, the [Timer] section's; then the named timers, in the order of
+    // their sections. Each runs on the one shared tick (tmrMain).
+    const std::vector<std::unique_ptr<TCountdown>>& countdowns() const { return FCountdowns; }
+    // The countdown of this name (empty: the first); null when none.
+    TCountdown* countdownNamed(const QString& name) const;
+    TCountdown* countdownById(uint64_t id) const;
+    // A new named timer (a name isTimerName takes, none of that name yet),
+    // stopped, with the default period; the caller stores its settings.
+    TCountdown& addCountdown(const QString& name);
+    // Takes a named timer away: stopped, its windows and notification gone,
+    // its section gone from the settings file.
+    void removeCountdown(TCountdown& countdown);
+    // Start, Stop and Reset of any countdown, as the menu's are for the
+    // first: tell says it in a balloon where balloons are on.
+    void startCountdown(TCountdown& countdown, bool tell);
+    void stopCountdown(TCountdown& countdown, bool tell);
+    void resetCountdown(TCountdown& countdown, bool tell);
+    // A new period for a countdown, loaded as its time left, and it starts;
+    // repeat, where given, says whether it repeats.
+    void setCountdownPeriod(TCountdown& countdown, int32_t periodMs,
+                            std::optional<bool> repeat = std::nullopt);
+    bool anyCountdownRunning() const;
+    // Stores a countdown's period, whether it repeats and (a named one)
+    // whether it runs, in its section, at once.
+    void saveCountdown(const TCountdown& countdown);
+    // Repeat= in the countdown's section; the first countdown writes it only
+    // where it runs once or the file has it, so that a file that never used
+    // it stays as it was.
+    static void writeRepeat(TBigIniFile& ini, const TCountdown& countdown);
+    // One line on stderr about the settings file at start-up.
+    static void sayAtStart(const QString& said);
     // Alert outputs. The alert window, and a balloon Kestrine draws itself,
     // wait while a menu Kestrine draws is open and in use (see TMenuHold),
     // never for a dialog; sound and launching never wait.
@@ -269,6 +307,9 @@ public:
     TImageList ilMain_22px;
     TImageList ilMain_16px;
     QMenu* popMain = nullptr;
+    // The tray menu's Timers submenu (see buildTimersMenu), and its item.
+    QMenu* popTimers = nullptr;
+    QAction* actTimers = nullptr;
     QList<QAction*> actMain;
     QAction* actApplicationExit = nullptr;
     QAction* actEditSetTimer = nullptr;
@@ -290,10 +331,17 @@ public:
     QTimer* tmrSoundRepeat = nullptr;
     platform::SingleInstance& sysUnique;
 
-    // State (read and written by the schedulers' handlers).
-    int32_t FTimerInterval = 0;
-    int32_t FTimerRemaining = 0;
-    int32_t FTimerFiredSecond = 0;
+private:
+    // The countdowns, the first always there (see countdowns()). Declared
+    // before the fields below, which are the first one's.
+    std::vector<std::unique_ptr<TCountdown>> FCountdowns;
+
+public:
+    // State (read and written by the schedulers' handlers). The countdown's
+    // are the first countdown's own.
+    int32_t& FTimerInterval;
+    int32_t& FTimerRemaining;
+    int32_t& FTimerFiredSecond;
     int32_t FLastDay = 0;
     int32_t FAlarmHour = 0;
     int32_t FAlarmMinute = 0;
@@ -312,11 +360,14 @@ public:
     bool FChimeEnabled = false;
     bool FAlarmEnabled = false;
     bool FNotifiersEnabled = false;
+    // The tray icon shows how much of the soonest countdown's period is left
+    // (General/TrayProgress).
+    bool FTrayProgress = false;
     bool FChimeNotifier = false;
     // The period is the default standing in for a stored one outside what
     // "Edit Timer" makes; the exit save leaves the stored one alone until a
     // period is set.
-    bool FTimerIntervalStandIn = false;
+    bool& FTimerIntervalStandIn;
 
 signals:
     // The countdown's remaining time, period or running state may have
@@ -329,6 +380,10 @@ signals:
     void alarmRang();
     // The alarm's and the chime's settings in memory were taken anew.
     void scheduleSettingsChanged();
+    // A named timer ran out (the first one's is expired()).
+    void timerExpired(const QString& name);
+    // Named timers came or went, or were renamed.
+    void countdownsChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -363,6 +418,10 @@ private:
         uint8_t alarmDays;
     };
     void takeScheduleSettings(TBigIniFile& ini, const TScheduleSettings& taken);
+    // The settings dialog's timers: shown from the countdowns and their
+    // sections, and stored back after OK (added, renamed, removed).
+    void loadTimers(TBigIniFile& ini, TfrmDLGSettings& dlg);
+    void storeTimers(TBigIniFile& ini, const TfrmDLGSettings& dlg);
 
     platform::Desktop& FDesktop;
     platform::InstanceCheck FInstance;
@@ -398,11 +457,9 @@ private:
     QPointer<QDialog> FOpenDialog;
     bool FClosed = false;
     bool FStartupFinished = false;
-    // A countdown firing is running its outputs; a Stop during it stays a Stop.
+    // A countdown firing is running its outputs; a Stop during it stays a
+    // Stop (TCountdown::StoppedWhileFiring).
     bool FFiring = false;
-    bool FStoppedWhileFiring = false;
-    // What the timer window shows (timerText).
-    QString FTimerText = QStringLiteral("00:00:00");
     // The handler of each timer, and the schedulers whose last run failed.
     QHash<QTimer*, Handler> FTimerHandlers;
     QSet<QTimer*> FFailingSchedulers;
@@ -411,6 +468,24 @@ private:
     // it ran, so the lateness of a wake-up never adds up.
     int64_t FNextTickDue = 0;
     void scheduleNextTick(int64_t dueMs);
+    // A countdown runs out: its outputs, in its own name.
+    void fireCountdown(TCountdown& countdown, int64_t dueThisTick);
+    // A countdown's time text anew, and the displays that show it.
+    void showCountdown(TCountdown& countdown);
+    // The tray's tooltip with the running countdowns, and its picture of
+    // how much of the soonest one's period is left.
+    void showTimeLeft();
+    void showTrayProgress();
+    // The Timers submenu anew: each countdown with its time left (or its
+    // period while it waits) and its Start, Stop and Reset.
+    void buildTimersMenu();
+    // The step of the soonest countdown's pie (-1: none runs), the running
+    // picture with it where the tray shows it, and the pies drawn so far.
+    int progressStep() const;
+    QIcon runningIcon();
+    int FShownProgressStep = -1;
+    QHash<int, QIcon> FProgressIcons;
+    void readCountdownPeriod(TBigIniFile& ini, TCountdown& countdown);
     // The sounds that keep ringing, and which ringing the last sound played
     // belongs to (0: another sound), so ending a ringing cuts off only its own.
     TRepeatingSound FRepeatingSound;

@@ -95,6 +95,8 @@ public:
     // Shows one of the controller's pictures; the tray keeps the icon it is given.
     virtual void setPicture(TrayPicture picture, const QIcon& icon) = 0;
     virtual TrayPicture picture() const = 0;
+    // The same picture drawn anew (a countdown's progress over it).
+    virtual void redrawPicture(const QIcon& icon) = 0;
     // The menu that opens on a right click; the tray does not own it.
     virtual void setPopupMenu(QMenu* menu) = 0;
     virtual void show() = 0;

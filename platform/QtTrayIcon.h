@@ -108,6 +108,7 @@ public:
     void setHint(const QString& hint) override;
     QString hint() const override { return FHint; }
     void setPicture(TrayPicture picture, const QIcon& icon) override;
+    void redrawPicture(const QIcon& icon) override { setPicture(FPicture, icon); }
     TrayPicture picture() const override { return FPicture; }
     void setPopupMenu(QMenu* menu) override;
     void show() override;

@@ -17,6 +17,7 @@
 #include <QSlider>
 #include <QVariant>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <stdexcept>
@@ -156,8 +157,13 @@ void TfrmMain::actApplicationSettingsExecute(QObject* /*Sender*/) {
     rows.setDays(ReadAlarmDays(ini));
     rows.seSleepGraceMinutes->setValue(added::ReadBoundedInteger(
         ini, added::SleepGraceMinutes, alarm::SleepGraceMinutesLow, alarm::SleepGraceMinutesHigh));
+    loadTimers(ini, *dlg);
+    dlg->chkTrayProgress->setChecked(added::ReadBool(ini, added::TrayProgress));
 
     if (runModal(*dlg) == QDialog::Accepted) {
+        // The first timer's fields back where the table reads them.
+        dlg->showTimer(0);
+        dlg->keepShownTimer();
         for (const TDialogSetting& s : settings) {
             save(ini, s);
             if (s.control == ui.chkChimeNotifier)
@@ -168,12 +174,131 @@ void TfrmMain::actApplicationSettingsExecute(QObject* /*Sender*/) {
         ini.WriteInteger(sAlarm, kSleepGraceMinutes, rows.seSleepGraceMinutes->value());
         for (const TDialogSetting& s : sounds)
             save(ini, s);
+        storeTimers(ini, *dlg);
+        FTrayProgress = dlg->chkTrayProgress->isChecked();
+        ini.WriteBool(sGeneral, kTrayProgress, FTrayProgress);
         takeScheduleSettings(ini, {ui.chkAlarm->isChecked(), ui.chkChime->isChecked(),
                                    ui.seAlarmHour->value(), ui.seAlarmMinute->value(),
                                    ui.chkNotifiers->isChecked(), rows.days()});
     }
     dlg.reset();
     UpdateTimerDisplay();
+}
+
+namespace {
+
+// A period in the dialog's three fields, and back.
+void putPeriod(QVariantMap& values, const TfrmDLGSettings& dlg, int32_t periodMs) {
+    const int32_t seconds = std::max(periodMs, 0) / 1000;
+    values.insert(dlg.seTimerPeriodHours->objectName(), seconds / 3600);
+    values.insert(dlg.seTimerPeriodMinutes->objectName(), seconds / 60 % 60);
+    values.insert(dlg.seTimerPeriodSeconds->objectName(), seconds % 60);
+}
+
+int32_t takePeriod(const QVariantMap& values, const TfrmDLGSettings& dlg) {
+    return (values.value(dlg.seTimerPeriodHours->objectName()).toInt() * 3600 +
+            values.value(dlg.seTimerPeriodMinutes->objectName()).toInt() * 60 +
+            values.value(dlg.seTimerPeriodSeconds->objectName()).toInt()) *
+           1000;
+}
+
+} // namespace
+
+void TfrmMain::loadTimers(TBigIniFile& ini, TfrmDLGSettings& dlg) {
+    using namespace cfg;
+    const Ui::TfrmDLGSettings& ui = *dlg.ui;
+    dlg.timers.clear();
+    // The menu's timer: its page fields are loaded already; its period (set
+    // in "Edit Timer", shown only) and whether it repeats.
+    const TCountdown& first = *FCountdowns.front();
+    TfrmDLGSettings::TTimerEntry entry;
+    entry.first = true;
+    putPeriod(entry.values, dlg, first.Interval);
+    entry.values.insert(dlg.chkTimerRepeat->objectName(), first.Repeat);
+    dlg.timers << entry;
+    // The named ones: what each does where its section lacks a key.
+    for (const std::unique_ptr<TCountdown>& c : FCountdowns) {
+        if (c->isFirst())
+            continue;
+        const std::string section = c->section();
+        const char* s = section.c_str();
+        TfrmDLGSettings::TTimerEntry named;
+        named.name = c->name();
+        named.storedName = c->name();
+        QVariantMap& v = named.values;
+        v.insert(ui.txtAlarmTitle->objectName(),
+                 ReadText(ini, s, kTitle, c->name().toUtf8().constData()));
+        v.insert(ui.txtAlarmMessage->objectName(),
+                 ReadText(ini, s, kMessage,
+                          tr("The timer \"%1\" has run out.").arg(c->name()).toUtf8().constData()));
+        v.insert(ui.feLaunch->objectName(), ReadText(ini, s, kLaunch, expiry::Launch));
+        v.insert(ui.feSound->objectName(), ReadText(ini, s, kSound, expiry::Sound));
+        v.insert(ui.chkMessage->objectName(), ini.ReadBool(s, kShowMessage, expiry::ShowMessage));
+        v.insert(ui.chkNotifier->objectName(),
+                 ini.ReadBool(s, kShowNotifier, expiry::ShowNotifier));
+        v.insert(dlg.tbTimerVolume->objectName(), ReadVolume(ini, s, sound::Volume));
+        v.insert(dlg.chkTimerRepeatSound->objectName(),
+                 ini.ReadBool(s, kRepeatSound, sound::RepeatSound));
+        putPeriod(v, dlg, c->Interval);
+        v.insert(dlg.chkTimerRepeat->objectName(), c->Repeat);
+        dlg.timers << named;
+    }
+    dlg.loadTimers();
+}
+
+void TfrmMain::storeTimers(TBigIniFile& ini, const TfrmDLGSettings& dlg) {
+    using namespace cfg;
+    const Ui::TfrmDLGSettings& ui = *dlg.ui;
+    TCountdown& first = *FCountdowns.front();
+    first.Repeat =
+        dlg.timers.value(0).values.value(dlg.chkTimerRepeat->objectName(), true).toBool();
+    writeRepeat(ini, first);
+    // Taken away: their sections go too.
+    for (const QString& name : dlg.removedTimers)
+        if (TCountdown* c = countdownNamed(name); c && !c->isFirst()) {
+            ini.EraseSection(c->section());
+            removeCountdown(*c);
+        }
+    for (const TfrmDLGSettings::TTimerEntry& entry : dlg.timers) {
+        if (entry.first)
+            continue;
+        TCountdown* c = entry.storedName.isEmpty() ? nullptr : countdownNamed(entry.storedName);
+        if (!c) {
+            c = &addCountdown(entry.name);
+        } else if (c->name() != entry.name) {
+            // Renamed: its settings move to the section of its new name.
+            ini.EraseSection(c->section());
+            FDesktop.closeAlerts(c->tag());
+            sysTray.closeBalloons(c->tag());
+            c->rename(entry.name);
+        }
+        const std::string section = c->section();
+        const char* s = section.c_str();
+        const QVariantMap& v = entry.values;
+        WriteText(ini, s, kTitle, v.value(ui.txtAlarmTitle->objectName()).toString());
+        WriteText(ini, s, kMessage, v.value(ui.txtAlarmMessage->objectName()).toString());
+        WriteText(ini, s, kLaunch, v.value(ui.feLaunch->objectName()).toString());
+        WriteText(ini, s, kSound, v.value(ui.feSound->objectName()).toString());
+        ini.WriteBool(s, kShowMessage, v.value(ui.chkMessage->objectName()).toBool());
+        ini.WriteBool(s, kShowNotifier, v.value(ui.chkNotifier->objectName()).toBool());
+        ini.WriteInteger(s, kVolume, v.value(dlg.tbTimerVolume->objectName()).toInt());
+        ini.WriteBool(s, kRepeatSound, v.value(dlg.chkTimerRepeatSound->objectName()).toBool());
+        c->Repeat = v.value(dlg.chkTimerRepeat->objectName()).toBool();
+        writeRepeat(ini, *c);
+        const int32_t period = takePeriod(v, dlg);
+        if (period != c->Interval || c->StandIn) {
+            c->Interval = period;
+            c->StandIn = false;
+            // A new period starts anew where the timer waits; a running
+            // one takes it at its next round.
+            if (!c->Running)
+                c->Remaining = period;
+        }
+        ini.WriteInteger(s, kTimer, c->Interval);
+        ini.WriteBool(s, kEnabled, c->Running);
+        showCountdown(*c);
+    }
+    emit countdownsChanged();
 }
 
 void TfrmMain::takeScheduleSettings(TBigIniFile& ini, const TScheduleSettings& taken) {

@@ -5,21 +5,38 @@
 #include "settings/SettingsCaption.h"
 #include "settings/TFileNameEdit.h"
 #include "settings/uSettingsFile.h"
+#include "timekeeping/TCountdown.h"
 
 #include "ui_uDLGSettings.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSlider>
+#include <QSpinBox>
 #include <QStyle>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
+
+// A hint under a field keeps its room, two lines, while it is hidden, so
+// that the rows below stay where they are when it comes and goes.
+void keepRoomForHint(QLabel& hint) {
+    QSizePolicy policy = hint.sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    hint.setSizePolicy(policy);
+    hint.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    hint.setMinimumHeight(2 * hint.fontMetrics().lineSpacing());
+}
 
 // The page a tree node leads to, kept as the node's state index.
 constexpr int kStateIndexRole = Qt::UserRole;
@@ -43,6 +60,7 @@ TfrmDLGSettings::TfrmDLGSettings(QWidget* AOwner, platform::Desktop& desktop)
     alarmRows = std::make_unique<TAlarmScheduleRows>(ui->pgAlarm, ui->pgAlarmLayout,
                                                      ui->pgAlarmLayout->indexOf(ui->Panel13));
     addSoundControls();
+    addTimerControls();
     // A dialog border whose only title-bar button is the close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -174,6 +192,7 @@ TfrmDLGSettings::TfrmDLGSettings(QWidget* AOwner, platform::Desktop& desktop)
     warning.setColor(QPalette::WindowText, QColor(0xa6, 0x3a, 0x00));
     for (const TFileRow& row : rows) {
         row.hint->setPalette(warning);
+        keepRoomForHint(*row.hint);
         row.hint->hide();
         if (row.play) {
             row.play->setIcon(style()->standardIcon(QStyle::SP_MediaPlay, nullptr, this));
@@ -253,6 +272,9 @@ void TfrmDLGSettings::updateHint(const TFileRow& row) {
 void TfrmDLGSettings::fitToContents(QSize size) {
     // Tall enough for the rows of the tallest page as they like to be, not
     // only as far as they can be squeezed.
+    // The style's fonts and margins count from the start, not only once
+    // the dialog is first shown.
+    ensurePolished();
     if (QLayout* all = layout()) {
         // A hint just shown or hidden on a page that is not showing counts too.
         for (QLayout* inner : findChildren<QLayout*>())
@@ -260,8 +282,20 @@ void TfrmDLGSettings::fitToContents(QSize size) {
         all->invalidate();
         all->activate();
         size.setHeight(std::max(size.height(), all->totalSizeHint().height()));
+        // A hint that wraps needs its lines at the width the dialog gets.
+        const int width = std::max(size.width(), all->totalMinimumSize().width());
+        if (all->hasHeightForWidth())
+            size.setHeight(std::max(size.height(), all->totalHeightForWidth(width)));
     }
     platform::fixDialogSize(*this, size);
+}
+
+void TfrmDLGSettings::showEvent(QShowEvent* event) {
+    if (!FFittedShown && FSized) {
+        FFittedShown = true;
+        fitToContents(size());
+    }
+    QDialog::showEvent(event);
 }
 
 void TfrmDLGSettings::playSound(const TFileNameEdit& field, const QSlider& volume) {
@@ -372,4 +406,271 @@ void TfrmDLGSettings::SpeedButton8Click(QObject* /*Sender*/) {
 }
 void TfrmDLGSettings::SpeedButton9Click(QObject* /*Sender*/) {
     ui->feAlarmLaunch->setFileName(QString());
+}
+
+// ---------------------------------------------------------------------------
+// The timers the Timer page edits: a list at its top, the first row the
+// menu's timer, then the named timers; under it the period of a named timer,
+// and for each whether it repeats; and whether the tray icon shows the time
+// left.
+
+namespace {
+
+// A row of the page's look, put into layout at index: a caption in the
+// shared column, and the editors beside it.
+QHBoxLayout* insertRow(QVBoxLayout* layout, int index, const char* name, const QString& caption,
+                       QWidget* buddy) {
+    auto* row = new QFrame(layout->parentWidget());
+    row->setObjectName(QString::fromLatin1(name));
+    row->setFrameShape(QFrame::NoFrame);
+    row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    rowLayout->setSpacing(4);
+    rowLayout->addWidget(makeSettingsCaption(
+        QStringLiteral("StaticText") + QString::fromLatin1(name).mid(5), caption, buddy, row));
+    layout->insertWidget(index, row);
+    return rowLayout;
+}
+
+QSpinBox* periodSpin(const char* name, int high, const QString& suffix, const QString& what) {
+    auto* spin = new QSpinBox;
+    spin->setObjectName(QString::fromLatin1(name));
+    spin->setRange(0, high);
+    spin->setSuffix(suffix);
+    spin->setAccessibleName(what);
+    spin->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return spin;
+}
+
+QVariant fieldValue(const QWidget* field) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(field))
+        return edit->text();
+    if (const auto* file = qobject_cast<const TFileNameEdit*>(field))
+        return file->fileName();
+    if (const auto* check = qobject_cast<const QCheckBox*>(field))
+        return check->isChecked();
+    if (const auto* spin = qobject_cast<const QSpinBox*>(field))
+        return spin->value();
+    if (const auto* slider = qobject_cast<const QSlider*>(field))
+        return slider->value();
+    return {};
+}
+
+void setFieldValue(QWidget* field, const QVariant& value) {
+    if (!value.isValid())
+        return;
+    if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+        edit->setText(value.toString());
+        edit->setCursorPosition(0);
+    } else if (auto* file = qobject_cast<TFileNameEdit*>(field)) {
+        file->setFileName(value.toString());
+    } else if (auto* check = qobject_cast<QCheckBox*>(field)) {
+        check->setChecked(value.toBool());
+    } else if (auto* spin = qobject_cast<QSpinBox*>(field)) {
+        spin->setValue(value.toInt());
+    } else if (auto* slider = qobject_cast<QSlider*>(field)) {
+        slider->setValue(value.toInt());
+    }
+}
+
+} // namespace
+
+void TfrmDLGSettings::addTimerControls() {
+    QVBoxLayout* page = ui->pgTimerLayout;
+    // Under the page's caption: the list, and its buttons beside it.
+    lstTimers = new QListWidget;
+    lstTimers->setObjectName(QStringLiteral("lstTimers"));
+    lstTimers->setAccessibleName(tr("Timers"));
+    lstTimers->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    lstTimers->setFixedHeight(
+        std::max(lstTimers->minimumSizeHint().height(),
+                 lstTimers->fontMetrics().height() * 3 + 2 * lstTimers->frameWidth() + 6));
+    lstTimers->setEditTriggers(QAbstractItemView::EditKeyPressed |
+                               QAbstractItemView::DoubleClicked);
+    QHBoxLayout* listRow =
+        insertRow(page, page->indexOf(ui->Panel1), "PanelTimers", tr("Timers : "), lstTimers);
+    lstTimers->setParent(listRow->parentWidget());
+    listRow->addWidget(lstTimers, 1);
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(2);
+    btnAddTimer = new QPushButton(tr("&Add"), listRow->parentWidget());
+    btnAddTimer->setObjectName(QStringLiteral("btnAddTimer"));
+    btnAddTimer->setToolTip(tr("Add a named timer"));
+    btnRenameTimer = new QPushButton(tr("Re&name"), listRow->parentWidget());
+    btnRenameTimer->setObjectName(QStringLiteral("btnRenameTimer"));
+    btnRenameTimer->setToolTip(tr("Rename the named timer chosen"));
+    btnRemoveTimer = new QPushButton(tr("Remo&ve"), listRow->parentWidget());
+    btnRemoveTimer->setObjectName(QStringLiteral("btnRemoveTimer"));
+    btnRemoveTimer->setToolTip(tr("Take the named timer chosen away"));
+    for (QPushButton* button : {btnAddTimer, btnRenameTimer, btnRemoveTimer}) {
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    listRow->addLayout(buttons);
+    // A name that cannot be taken says why, under the list.
+    FTimerNameHint = new QLabel(listRow->parentWidget());
+    FTimerNameHint->setObjectName(QStringLiteral("lblTimerNameHint"));
+    FTimerNameHint->setTextFormat(Qt::PlainText);
+    FTimerNameHint->setWordWrap(true);
+    keepRoomForHint(*FTimerNameHint);
+    FTimerNameHint->hide();
+    page->insertWidget(page->indexOf(ui->Panel1), FTimerNameHint);
+
+    // A named timer's period, and whether a timer repeats.
+    seTimerPeriodHours = periodSpin("seTimerPeriodHours", 595, tr(" h"), tr("Hours"));
+    seTimerPeriodMinutes = periodSpin("seTimerPeriodMinutes", 59, tr(" min"), tr("Minutes"));
+    seTimerPeriodSeconds = periodSpin("seTimerPeriodSeconds", 59, tr(" s"), tr("Seconds"));
+    QHBoxLayout* periodRow = insertRow(page, page->indexOf(ui->Panel1), "PanelTimerPeriod",
+                                       tr("Period : "), seTimerPeriodHours);
+    FPeriodRow = periodRow->parentWidget();
+    for (QSpinBox* spin : {seTimerPeriodHours, seTimerPeriodMinutes, seTimerPeriodSeconds}) {
+        spin->setParent(FPeriodRow);
+        periodRow->addWidget(spin);
+    }
+    periodRow->addStretch();
+    chkTimerRepeat = new QCheckBox(tr("Start again when it has run out"));
+    chkTimerRepeat->setObjectName(QStringLiteral("chkTimerRepeat"));
+    chkTimerRepeat->setToolTip(tr("Off: the timer runs once, then stops and shows its whole "
+                                  "period again"));
+    QHBoxLayout* repeatRow = insertRow(page, page->indexOf(ui->Panel1), "PanelTimerRepeat",
+                                       tr("Repeat : "), chkTimerRepeat);
+    chkTimerRepeat->setParent(repeatRow->parentWidget());
+    repeatRow->addWidget(chkTimerRepeat, 1);
+
+    // The tray icon's picture of the time left, for every timer alike.
+    chkTrayProgress = new QCheckBox(tr("Show the time left"));
+    chkTrayProgress->setObjectName(QStringLiteral("chkTrayProgress"));
+    chkTrayProgress->setToolTip(tr("The tray icon shows how much of the soonest timer's period "
+                                   "is left"));
+    QHBoxLayout* trayRow = insertRow(page, page->indexOf(ui->pgTimerRest), "PanelTrayProgress",
+                                     tr("Tray Icon : "), chkTrayProgress);
+    chkTrayProgress->setParent(trayRow->parentWidget());
+    trayRow->addWidget(chkTrayProgress, 1);
+
+    connect(lstTimers, &QListWidget::currentRowChanged, this,
+            [this](int row) { runGuarded([&] { showTimer(row); }); });
+    connect(btnAddTimer, &QPushButton::clicked, this, [this] {
+        runGuarded([&] {
+            keepShownTimer();
+            // "Timer 2", "Timer 3", ...: the first name free, to be edited.
+            QString name;
+            for (int n = 2; name.isEmpty() || !timerNameFree(name, -1); ++n)
+                name = tr("Timer %1").arg(n);
+            timers.append({name, QString(), false, newTimerValues(name)});
+            auto* item = new QListWidgetItem(name, lstTimers);
+            item->setFlags(item->flags() | Qt::ItemIsEditable);
+            lstTimers->setCurrentItem(item);
+            lstTimers->editItem(item);
+        });
+    });
+    connect(btnRenameTimer, &QPushButton::clicked, this, [this] {
+        if (QListWidgetItem* item = lstTimers->currentItem(); item && lstTimers->currentRow() > 0)
+            lstTimers->editItem(item);
+    });
+    connect(btnRemoveTimer, &QPushButton::clicked, this, [this] {
+        runGuarded([&] {
+            const int row = lstTimers->currentRow();
+            if (row <= 0 || row >= timers.size())
+                return;
+            if (!timers[row].storedName.isEmpty())
+                removedTimers << timers[row].storedName;
+            timers.removeAt(row);
+            FShownTimer = -1;
+            delete lstTimers->takeItem(row);
+            lstTimers->setCurrentRow(std::min(row, int(timers.size()) - 1));
+        });
+    });
+    connect(lstTimers, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        const int row = lstTimers->row(item);
+        if (row <= 0 || row >= timers.size())
+            return;
+        const QString name = item->text().trimmed();
+        if (timerNameFree(name, row)) {
+            timers[row].name = name;
+            FTimerNameHint->hide();
+        } else {
+            FTimerNameHint->setText(
+                tr("\"%1\" cannot be a timer's name: give it 1 to %2 characters, no \"]\", not "
+                   "the name of another timer")
+                    .arg(name)
+                    .arg(kLongestTimerName));
+            FTimerNameHint->show();
+        }
+        const QSignalBlocker quiet(lstTimers);
+        item->setText(timers[row].name);
+    });
+}
+
+QList<QWidget*> TfrmDLGSettings::timerFields() const {
+    return {ui->txtAlarmTitle,  ui->txtAlarmMessage,  ui->feLaunch,         ui->feSound,
+            ui->chkMessage,     ui->chkNotifier,      tbTimerVolume,        chkTimerRepeatSound,
+            seTimerPeriodHours, seTimerPeriodMinutes, seTimerPeriodSeconds, chkTimerRepeat};
+}
+
+bool TfrmDLGSettings::timerNameFree(const QString& name, int exceptRow) const {
+    if (!isTimerName(name))
+        return false;
+    for (int row = 1; row < timers.size(); ++row)
+        if (row != exceptRow && timers[row].name.compare(name, Qt::CaseInsensitive) == 0)
+            return false;
+    return true;
+}
+
+QVariantMap TfrmDLGSettings::newTimerValues(const QString& name) const {
+    // What the fields propose for a new timer: its name as the title, the
+    // default sound, an alert window and a notification, five minutes,
+    // repeating.
+    QVariantMap values;
+    values.insert(ui->txtAlarmTitle->objectName(), name);
+    values.insert(ui->txtAlarmMessage->objectName(), tr("The timer \"%1\" has run out.").arg(name));
+    values.insert(ui->feLaunch->objectName(), QString());
+    values.insert(ui->feSound->objectName(), FDefaultSoundPath);
+    values.insert(ui->chkMessage->objectName(), true);
+    values.insert(ui->chkNotifier->objectName(), true);
+    values.insert(tbTimerVolume->objectName(), cfg::dialog::Volume);
+    values.insert(chkTimerRepeatSound->objectName(), cfg::dialog::RepeatSound);
+    values.insert(seTimerPeriodHours->objectName(), 0);
+    values.insert(seTimerPeriodMinutes->objectName(), 5);
+    values.insert(seTimerPeriodSeconds->objectName(), 0);
+    values.insert(chkTimerRepeat->objectName(), true);
+    return values;
+}
+
+void TfrmDLGSettings::loadTimers() {
+    const QSignalBlocker quiet(lstTimers);
+    lstTimers->clear();
+    for (const TTimerEntry& entry : std::as_const(timers)) {
+        auto* item =
+            new QListWidgetItem(entry.first ? tr("Timer (the menu's)") : entry.name, lstTimers);
+        if (!entry.first)
+            item->setFlags(item->flags() | Qt::ItemIsEditable);
+    }
+    FShownTimer = -1;
+    lstTimers->setCurrentRow(0);
+    showTimer(0);
+}
+
+void TfrmDLGSettings::keepShownTimer() {
+    if (FShownTimer < 0 || FShownTimer >= timers.size())
+        return;
+    QVariantMap& values = timers[FShownTimer].values;
+    for (const QWidget* field : timerFields())
+        values.insert(field->objectName(), fieldValue(field));
+}
+
+void TfrmDLGSettings::showTimer(int row) {
+    if (row == FShownTimer || row < 0 || row >= timers.size())
+        return;
+    keepShownTimer();
+    FShownTimer = row;
+    const TTimerEntry& entry = timers[row];
+    for (QWidget* field : timerFields())
+        setFieldValue(field, entry.values.value(field->objectName()));
+    // The menu's timer gets its period from "Edit Timer", and keeps its name.
+    FPeriodRow->setEnabled(!entry.first);
+    btnRemoveTimer->setEnabled(!entry.first);
+    btnRenameTimer->setEnabled(!entry.first);
+    FTimerNameHint->hide();
 }

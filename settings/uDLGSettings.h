@@ -9,11 +9,17 @@
 #include "settings/FieldHints.h"
 
 #include <QDialog>
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVariantMap>
 
 #include <memory>
 
 class QCheckBox;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
 class QLabel;
 class QSlider;
 class QToolButton;
@@ -71,6 +77,47 @@ public:
     QCheckBox* chkAlarmRepeatSound = nullptr;
     QCheckBox* chkChimeQuietInDoNotDisturb = nullptr;
 
+    // The Timer page edits every countdown: a list of them, the first the
+    // menu's timer, then the named timers, with Add, Remove and Rename (a
+    // name is edited in its row). Each has the page's fields; a named one
+    // also its period, and each whether it repeats. The controller fills
+    // timers before the dialog runs and reads them back after OK.
+    struct TTimerEntry {
+        // The name shown and stored; empty for the menu's timer.
+        QString name;
+        // The name it has in the settings file: empty for the menu's timer
+        // and for one added here.
+        QString storedName;
+        bool first = false;
+        // The values of the page's fields for it, by the field's object name.
+        QVariantMap values;
+    };
+    QList<TTimerEntry> timers;
+    // The stored names of the named timers removed here.
+    QStringList removedTimers;
+    // Shows timers in the list and the first one's values in the fields.
+    void loadTimers();
+    // Takes what the fields show into the entry of the timer shown.
+    void keepShownTimer();
+    // Shows the entry of row in the fields.
+    void showTimer(int row);
+    // The values a named timer added here starts with.
+    QVariantMap newTimerValues(const QString& name) const;
+    // Whether name may be a named timer's: a timer name that none of the
+    // others has (exceptRow's own aside).
+    bool timerNameFree(const QString& name, int exceptRow) const;
+    QListWidget* lstTimers = nullptr;
+    QPushButton* btnAddTimer = nullptr;
+    QPushButton* btnRemoveTimer = nullptr;
+    QPushButton* btnRenameTimer = nullptr;
+    QSpinBox* seTimerPeriodHours = nullptr;
+    QSpinBox* seTimerPeriodMinutes = nullptr;
+    QSpinBox* seTimerPeriodSeconds = nullptr;
+    QCheckBox* chkTimerRepeat = nullptr;
+    QCheckBox* chkTrayProgress = nullptr;
+    // The fields that are each timer's own.
+    QList<QWidget*> timerFields() const;
+
 private:
     // A file field, the hint under it and, for a sound, its play button.
     struct TFileRow {
@@ -81,8 +128,17 @@ private:
         QSlider* volume;
     };
     void addSoundControls();
+    void addTimerControls();
+    // The row of the timer the fields show (-1 before loadTimers).
+    int FShownTimer = -1;
+    QLabel* FTimerNameHint = nullptr;
+    QWidget* FPeriodRow = nullptr;
     // The dialog at size, or taller where its pages need it.
     void fitToContents(QSize size);
+    // Once more as it is first shown: the style's polish may give a control
+    // more room than it asked for before.
+    void showEvent(QShowEvent* event) override;
+    bool FFittedShown = false;
     // Shows under row's field what its value will do, when it will do nothing.
     void updateHint(const TFileRow& row);
 

@@ -55,6 +55,13 @@ inline constexpr const char* kSleepGraceMinutes = "SleepGraceMinutes";
 inline constexpr const char* kVolume = "Volume";
 inline constexpr const char* kRepeatSound = "RepeatSound";
 inline constexpr const char* kQuietInDoNotDisturb = "QuietInDoNotDisturb";
+// Added with the named timers: whether a countdown repeats (a missing key
+// repeats, as the countdown always did), the prefix of a named timer's
+// section ("Timer: Tea"), and whether the tray icon shows how much of the
+// soonest countdown's period is left.
+inline constexpr const char* kRepeat = "Repeat";
+inline constexpr const char* kNamedTimerPrefix = "Timer: ";
+inline constexpr const char* kTrayProgress = "TrayProgress";
 
 // Defaults of the start-up reads.
 namespace startup {
@@ -162,7 +169,9 @@ struct TKey {
 inline constexpr TKey QuietInDoNotDisturb{sChime, kQuietInDoNotDisturb, "0", "1"};
 // The alarm missed in a sleep of up to this many minutes rings on waking.
 inline constexpr TKey SleepGraceMinutes{sAlarm, kSleepGraceMinutes, "0", "60"};
-inline constexpr TKey All[] = {QuietInDoNotDisturb, SleepGraceMinutes};
+// The tray icon shows how much of the soonest countdown's period is left.
+inline constexpr TKey TrayProgress{sGeneral, kTrayProgress, "0", "1"};
+inline constexpr TKey All[] = {QuietInDoNotDisturb, SleepGraceMinutes, TrayProgress};
 
 // The value a missing key stands for in this file: Old where the file
 // exists, New where it does not yet.

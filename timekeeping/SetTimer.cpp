@@ -40,10 +40,8 @@ void TfrmMain::setTimerPeriod(int hours, int minutes, int seconds) {
     // field against a future change of that bound.
     const int64_t period =
         int64_t{hours} * 3600000 + int64_t{minutes} * 60000 + int64_t{seconds} * 1000;
-    FTimerInterval = static_cast<int32_t>(std::clamp<int64_t>(period, 0, INT32_MAX));
-    FTimerRemaining = FTimerInterval;
-    FTimerIntervalStandIn = false;
-    actTimerStartExecute(frmMain);
+    setCountdownPeriod(*FCountdowns.front(),
+                       static_cast<int32_t>(std::clamp<int64_t>(period, 0, INT32_MAX)));
 }
 
 void TfrmMain::sysTrayClick(QObject* Sender) {

@@ -16,11 +16,18 @@ namespace {
 // countdown says when its text changed, and the window takes it.
 TfrmTimer* makeTimerWindow(TfrmMain& form) {
     auto* window = new TfrmTimer(&form, form.desktop(), form.ilMain_16px);
-    // The time left from the moment it shows, not from the next tick (a
-    // stopped countdown has none).
-    window->setTimerText(form.timerText());
-    QObject::connect(&form, &TfrmMain::countdownChanged, window,
-                     [&form, window] { window->setTimerText(form.timerText()); });
+    // The first timer's time as the digits, and a line for each other
+    // running one, from the moment it shows (not from the next tick).
+    const auto show = [&form, window] {
+        window->setTimerText(form.timerText());
+        QStringList others;
+        for (const std::unique_ptr<TCountdown>& c : form.countdowns())
+            if (!c->isFirst() && c->Running)
+                others << QStringLiteral("%1  %2").arg(c->name(), c->Text);
+        window->setOtherTimers(others);
+    };
+    show();
+    QObject::connect(&form, &TfrmMain::countdownChanged, window, show);
     return window;
 }
 

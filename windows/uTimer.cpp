@@ -20,6 +20,9 @@ namespace {
 constexpr int kTimerPixelSize = 37;
 // Room kept free at each side of the label.
 constexpr int kTimerSideMargin = 3;
+// The window as designed, without other timers' lines.
+constexpr int kDesignedWidth = 152;
+constexpr int kDesignedHeight = 74;
 
 TDragState drag() {
     return {uTimer::bDragging, uTimer::iDragX, uTimer::iDragY};
@@ -31,7 +34,7 @@ TfrmTimer::TfrmTimer(QWidget* AOwner, platform::Desktop& desktop, const TImageLi
     : TFloatingWindow(AOwner, desktop, cfg::sTimer, "actApplicationTimerWindowToggle"),
       ui(std::make_unique<Ui::TfrmTimer>()) {
     ui->setupUi(this);
-    setFixedSize(152, 74);
+    setFixedSize(kDesignedWidth, kDesignedHeight);
 
     ui->lblTimer->setFont(digitsFont(kTimerPixelSize));
     ui->lblTimer->setSideMargin(kTimerSideMargin);
@@ -57,6 +60,27 @@ void TfrmTimer::setTimerText(const QString& text) {
 
 QString TfrmTimer::timerText() const {
     return ui->lblTimer->text();
+}
+
+void TfrmTimer::setOtherTimers(const QStringList& lines) {
+    if (lines == FOtherTimers)
+        return;
+    FOtherTimers = lines;
+    if (!FOthers) {
+        FOthers = new QLabel(this);
+        FOthers->setObjectName(QStringLiteral("lblOtherTimers"));
+        FOthers->setTextFormat(Qt::PlainText);
+        FOthers->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        FOthers->setContentsMargins(kTimerSideMargin + 1, 0, kTimerSideMargin + 1, 2);
+        offerMenu({FOthers});
+    }
+    FOthers->setText(lines.join(QLatin1Char('\n')));
+    FOthers->setAccessibleName(tr("Other timers"));
+    // As designed without them; one line each below the digits with them.
+    const int extra = lines.isEmpty() ? 0 : lines.size() * FOthers->fontMetrics().lineSpacing() + 2;
+    FOthers->setGeometry(0, kDesignedHeight, kDesignedWidth, extra);
+    FOthers->setVisible(!lines.isEmpty());
+    setFixedSize(kDesignedWidth, kDesignedHeight + extra);
 }
 
 // The design height when the text fits the label, else the largest height

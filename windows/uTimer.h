@@ -7,6 +7,9 @@
 #include "windows/TFloatingWindow.h"
 
 #include <QString>
+#include <QStringList>
+
+class QLabel;
 
 #include <cstdint>
 #include <memory>
@@ -38,6 +41,10 @@ public:
     // hours and more) would not fit the window's width.
     void setTimerText(const QString& text);
     QString timerText() const;
+    // A compact line under the digits for each other running timer ("Tea
+    // 02:31"); the window grows by them, and is as designed without any.
+    void setOtherTimers(const QStringList& lines);
+    QStringList otherTimers() const { return FOtherTimers; }
 
     std::unique_ptr<Ui::TfrmTimer> ui;
 
@@ -51,6 +58,8 @@ protected:
 
 private:
     void fitTimerFont();
+    QStringList FOtherTimers;
+    QLabel* FOthers = nullptr;
 };
 
 // The timer window, or nullptr while it has not been created.

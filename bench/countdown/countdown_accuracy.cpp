@@ -60,6 +60,7 @@ public:
         FPicture = picture;
     }
     platform::TrayPicture picture() const override { return FPicture; }
+    void redrawPicture(const QIcon&) override {}
     void setPopupMenu(QMenu*) override {}
     void show() override {}
     void hide() override {}

@@ -547,7 +547,7 @@ TEST_F(RemoteControlTest, ScriptsSwitchTheChimeAndTheAlarm) {
     // The first save made the file, with a new user's values of the keys
     // added over time.
     EXPECT_EQ(settings(), "[Chime]\r\nEnabled=1\r\nQuietInDoNotDisturb=1\r\n\r\n"
-                          "[General]\r\nLastDay=16\r\n\r\n"
+                          "[General]\r\nLastDay=16\r\nTrayProgress=1\r\n\r\n"
                           "[Alarm]\r\nSleepGraceMinutes=60\r\nEnabled=1\r\nHour=7\r\nMinute=45\r\n"
                           "\r\n");
     ASSERT_TRUE(runUntil([&] { return recorder.changes.size() >= 4; }));

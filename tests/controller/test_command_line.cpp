@@ -6,6 +6,7 @@
 #include "app/RemoteClient.h"
 
 #include <QTextStream>
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 using cli::Command;
@@ -330,5 +331,89 @@ TEST(CommandLine, WithoutAReachableKestrine) {
             const QString command = QString::fromLatin1(c.line).section(' ', 0, 0);
             EXPECT_TRUE(exitStatus.section(" 3 ", 1).contains(command)) << exitStatus.toStdString();
         }
+    }
+}
+
+// The named timers on the command line: --timer picks the timer a command
+// acts on ("Timer" is the menu's own), --once and --repeat go with --set,
+// --set @HH:MM is a one-off countdown to a time of day, and --set with
+// --start says the same thing twice.
+TEST(CommandLine, NamedTimersOnceRepeatAndTimesOfDay) {
+    const struct {
+        const char* line;
+        Command command;
+        const char* timer;
+        int32_t period;
+        int repeat; // -1: not given, 0: once, 1: repeat
+        const char* endsAt;
+        const char* error;
+    } cases[] = {
+        {"--timer Tea --set 3:00", Command::Set, "Tea", 180, -1, "", ""},
+        {"--timer Tea --set 3s --once --start", Command::Set, "Tea", 3, 0, "", ""},
+        {"--start --timer=Tea --set 3s", Command::Set, "Tea", 3, -1, "", ""},
+        {"--set 25m --repeat", Command::Set, "", 1500, 1, "", ""},
+        {"--timer timer --stop", Command::Stop, "", 0, -1, "", ""},
+        {"--timer Pomodoro --status", Command::Status, "Pomodoro", 0, -1, "", ""},
+        {"--timer Tea --reset", Command::Reset, "Tea", 0, -1, "", ""},
+        {"--timers", Command::Timers, "", 0, -1, "", ""},
+        {"--remove-timer Tea", Command::RemoveTimer, "Tea", 0, -1, "", ""},
+        // A countdown to a time of day runs once unless told to repeat.
+        {"--set @7:30", Command::Set, "", 0, 0, "07:30", ""},
+        {"--timer Lunch --set @12:05 --repeat", Command::Set, "Lunch", 0, 1, "12:05", ""},
+        {"--set @24:00", Command::None, "", 0, -1, "", "bad time of day \"@24:00\""},
+        {"--set @7:5", Command::None, "", 0, -1, "", "bad time of day \"@7:5\""},
+        {"--set 3m --once --repeat", Command::None, "", 0, -1, "", "--once or --repeat, not both"},
+        {"--start --once", Command::None, "", 0, -1, "", "--once and --repeat go with --set"},
+        {"--timer Tea", Command::None, "", 0, -1, "", "--timer goes with --set"},
+        {"--timer Tea --timers", Command::None, "", 0, -1, "", "--timer goes with --set"},
+        {"--timer _Tea --start", Command::None, "", 0, -1, "", "bad timer name \" Tea\""},
+        {"--timer a]b --start", Command::None, "", 0, -1, "", "bad timer name \"a]b\""},
+        {"--remove-timer Timer", Command::None, "", 0, -1, "", "\"Timer\" is no named timer's"},
+        {"--stop --set 3m", Command::None, "", 0, -1, "", "one command at a time"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        // "_" stands for a space inside an argument.
+        QStringList arguments = args(c.line);
+        for (QString& word : arguments)
+            word.replace(QLatin1Char('_'), QLatin1Char(' '));
+        const cli::CommandLine line = cli::parseCommandLine(arguments);
+        EXPECT_TRUE(*c.error ? line.error.startsWith(c.error) : line.error.isEmpty())
+            << line.error.toStdString();
+        EXPECT_EQ(line.command, c.command);
+        if (*c.error)
+            continue;
+        EXPECT_EQ(line.timer, c.timer);
+        EXPECT_EQ(line.periodSeconds, c.period);
+        EXPECT_EQ(line.repeat.has_value() ? int(*line.repeat) : -1, c.repeat);
+        EXPECT_EQ(line.endsAt.isValid() ? line.endsAt.toString("hh:mm") : QString(), c.endsAt);
+    }
+}
+
+// A time of day is the next time the wall clock shows it: later today, or
+// tomorrow when it has come (or is now); across a midnight and both clock
+// changes of the year the period is the true time until then.
+TEST(CommandLine, ATimeOfDayIsTheNextTimeTheClockShowsIt) {
+    const QTimeZone berlin("Europe/Berlin");
+    ASSERT_TRUE(berlin.isValid());
+    const struct {
+        QDateTime now;
+        QTime at;
+        int32_t seconds;
+    } cases[] = {
+        {QDateTime(QDate(2026, 12, 17), QTime(7, 0), berlin), QTime(7, 30), 1800},
+        {QDateTime(QDate(2026, 12, 17), QTime(7, 30, 20), berlin), QTime(7, 30), 86400 - 20},
+        {QDateTime(QDate(2026, 12, 17), QTime(7, 30), berlin), QTime(7, 30), 86400},
+        {QDateTime(QDate(2026, 12, 17), QTime(23, 59, 30), berlin), QTime(0, 0), 30},
+        // The spring night is an hour short, the autumn one an hour long.
+        {QDateTime(QDate(2026, 3, 28), QTime(22, 0), berlin), QTime(7, 0), 8 * 3600},
+        {QDateTime(QDate(2026, 10, 24), QTime(22, 0), berlin), QTime(7, 0), 10 * 3600},
+        // 02:30 is not shown on the spring day: the next 02:30 is a day on.
+        {QDateTime(QDate(2026, 3, 29), QTime(1, 0), berlin), QTime(2, 30), 24 * 3600 + 1800},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.now.toString(Qt::ISODate).toStdString() + " to " +
+                     c.at.toString().toStdString());
+        EXPECT_EQ(cli::secondsUntil(c.at, c.now), c.seconds);
     }
 }

@@ -123,7 +123,8 @@ TEST_F(ControllerTest, ExitAfterFirstStartWritesTheStateInItsOrder) {
     EXPECT_EQ(settings(), QByteArray("[Timer]\r\nTimer=30000\r\nEnabled=0\r\nWindow=0\r\n\r\n"
                                      "[Clock]\r\nWindow=0\r\n\r\n"
                                      "[Chime]\r\nNotifier=0\r\nQuietInDoNotDisturb=1\r\n\r\n"
-                                     "[Alarm]\r\nSleepGraceMinutes=60\r\n\r\n"));
+                                     "[Alarm]\r\nSleepGraceMinutes=60\r\n\r\n"
+                                     "[General]\r\nTrayProgress=1\r\n\r\n"));
 }
 
 // A user without a settings file gets the newer defaults of the keys added

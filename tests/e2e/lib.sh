@@ -434,4 +434,4 @@ e2e_expect_bytes() {
 }
 
 # The settings a first start leaves behind at exit.
-E2E_FIRST_EXIT_BYTES='[Timer]\r\nTimer=30000\r\nEnabled=0\r\nWindow=0\r\n\r\n[Clock]\r\nWindow=0\r\n\r\n[Chime]\r\nNotifier=0\r\nQuietInDoNotDisturb=1\r\n\r\n[Alarm]\r\nSleepGraceMinutes=60\r\n\r\n'
+E2E_FIRST_EXIT_BYTES='[Timer]\r\nTimer=30000\r\nEnabled=0\r\nWindow=0\r\n\r\n[Clock]\r\nWindow=0\r\n\r\n[Chime]\r\nNotifier=0\r\nQuietInDoNotDisturb=1\r\n\r\n[Alarm]\r\nSleepGraceMinutes=60\r\n\r\n[General]\r\nTrayProgress=1\r\n\r\n'

@@ -41,6 +41,12 @@ public:
     void setHint(const QString& hint) override { FHint = hint; }
     QString hint() const override { return FHint; }
     void setPicture(platform::TrayPicture picture, const QIcon& icon) override;
+    // Not logged: counted, for the progress over the running picture.
+    void redrawPicture(const QIcon& icon) override {
+        FIcon = icon;
+        ++redraws;
+    }
+    int redraws = 0;
     platform::TrayPicture picture() const override { return FPicture; }
     void setPopupMenu(QMenu* menu) override { FMenu = menu; }
     QMenu* popupMenu() const { return FMenu; }

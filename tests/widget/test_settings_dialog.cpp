@@ -228,7 +228,7 @@ TEST_F(SettingsDialogTest, OkWithoutChangesStoresWhatItShowedAndRecordsTheDay) {
                                 "Days=Mon,Tue,Wed,Thu,Fri,Sat,Sun\r\nSleepGraceMinutes=60\r\n"
                                 "Volume=100\r\nRepeatSound=0\r\n\r\n"
                                 "[General]\r\nNotifiers=1\r\nNetTime=0\r\nNetTimeHost=\r\n"
-                                "LastDay=16\r\n\r\n";
+                                "TrayProgress=1\r\nLastDay=16\r\n\r\n";
     EXPECT_EQ(settings(), expected);
     EXPECT_EQ(memory(), (Memory{false, false, true, true, 12, 0, 16, -1}));
     EXPECT_TRUE(desk.entries("error").isEmpty()) << desk.log.join("\n").toStdString();
