@@ -40,16 +40,22 @@ configure_file(${CMAKE_SOURCE_DIR}/platform/BuildInfo.h.in
                ${KESTRINE_GENERATED}/platform/BuildInfo.h @ONLY)
 target_include_directories(kestrine_core PUBLIC ${KESTRINE_GENERATED})
 
-# Desktop entry and AppStream metadata, with the id and the address filled in.
+# Desktop entry and AppStream metadata, with the id and the address filled in
+# (desktop-english/), and then each language's words (desktop/, what is
+# installed; written by tools/desktop_texts.cpp, see Translations.cmake).
 set(KESTRINE_DESKTOP_DIR "${CMAKE_BINARY_DIR}/desktop")
+set(KESTRINE_DESKTOP_ENGLISH_DIR "${CMAKE_BINARY_DIR}/desktop-english")
 set(KESTRINE_DESKTOP_FILE "${KESTRINE_DESKTOP_DIR}/${KESTRINE_APP_ID}.desktop")
 set(KESTRINE_METAINFO_FILE "${KESTRINE_DESKTOP_DIR}/${KESTRINE_APP_ID}.metainfo.xml")
-configure_file(${CMAKE_SOURCE_DIR}/resources/kestrine.desktop.in ${KESTRINE_DESKTOP_FILE} @ONLY)
-configure_file(${CMAKE_SOURCE_DIR}/resources/kestrine.metainfo.xml.in ${KESTRINE_METAINFO_FILE}
+set(KESTRINE_DESKTOP_ENGLISH "${KESTRINE_DESKTOP_ENGLISH_DIR}/${KESTRINE_APP_ID}.desktop")
+set(KESTRINE_METAINFO_ENGLISH "${KESTRINE_DESKTOP_ENGLISH_DIR}/${KESTRINE_APP_ID}.metainfo.xml")
+configure_file(${CMAKE_SOURCE_DIR}/resources/kestrine.desktop.in ${KESTRINE_DESKTOP_ENGLISH} @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/resources/kestrine.metainfo.xml.in ${KESTRINE_METAINFO_ENGLISH}
                @ONLY)
-# The login entry is written from the same desktop entry.
+# The login entry is written from the same desktop entry (the session shows
+# only its name, which no language changes).
 qt_add_resources(kestrine_core kestrine_desktop_entry PREFIX "/desktop"
-    BASE ${KESTRINE_DESKTOP_DIR} FILES ${KESTRINE_DESKTOP_FILE})
+    BASE ${KESTRINE_DESKTOP_ENGLISH_DIR} FILES ${KESTRINE_DESKTOP_ENGLISH})
 
 # The default chime lies beside the program in the build tree
 # (the program's path + ".wav"), and in the data folder once installed.

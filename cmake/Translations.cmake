@@ -25,10 +25,12 @@ foreach(language ${KESTRINE_LANGUAGES})
 endforeach()
 
 # Every source that holds a text for the user: the core, the program body,
-# and the INI engine's error reports (the engine knows no Qt, but marks them).
+# the INI engine's error reports (the engine knows no Qt, but marks them),
+# and the desktop entry's and AppStream file's texts.
 set(KESTRINE_TRANSLATED_SOURCES ${KESTRINE_CORE_SOURCES}
     "${CMAKE_SOURCE_DIR}/app/main.cpp"
-    "${CMAKE_SOURCE_DIR}/settings/uBigIni.cpp")
+    "${CMAKE_SOURCE_DIR}/settings/uBigIni.cpp"
+    "${CMAKE_SOURCE_DIR}/resources/DesktopTexts.cpp")
 set(KESTRINE_TRANSLATED_LIST "${KESTRINE_QM_DIR}/sources.lst")
 # One file a line, and where lupdate looks for the headers they include (it
 # needs the classes to know whose tr() it reads).
@@ -72,6 +74,27 @@ foreach(ts ${KESTRINE_TS_LANGUAGES})
     list(APPEND KESTRINE_QM_FILES "${qm}")
 endforeach()
 add_custom_target(kestrine_translations ALL DEPENDS ${KESTRINE_QM_FILES})
+
+# The desktop entry and the AppStream file in every language, from the
+# "DesktopEntry" texts of the .qm files (resources/DesktopTexts.cpp).
+add_executable(desktop_texts ${CMAKE_SOURCE_DIR}/tools/desktop_texts.cpp)
+target_link_libraries(desktop_texts PRIVATE Qt6::Core)
+set_target_properties(desktop_texts PROPERTIES AUTOMOC OFF AUTOUIC OFF)
+set(desktop_text_languages "")
+foreach(qm ${KESTRINE_QM_FILES})
+    get_filename_component(name "${qm}" NAME_WE)
+    string(REGEX REPLACE "^kestrine_" "" language "${name}")
+    list(APPEND desktop_text_languages "${language}=${qm}")
+endforeach()
+add_custom_command(OUTPUT "${KESTRINE_DESKTOP_FILE}" "${KESTRINE_METAINFO_FILE}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${KESTRINE_DESKTOP_DIR}"
+    COMMAND desktop_texts "${KESTRINE_DESKTOP_ENGLISH}" "${KESTRINE_DESKTOP_FILE}"
+            "${KESTRINE_METAINFO_ENGLISH}" "${KESTRINE_METAINFO_FILE}" ${desktop_text_languages}
+    DEPENDS desktop_texts ${KESTRINE_QM_FILES} "${KESTRINE_DESKTOP_ENGLISH}"
+            "${KESTRINE_METAINFO_ENGLISH}"
+    COMMENT "Writing the desktop entry and the AppStream file in every language"
+    VERBATIM)
+add_custom_target(kestrine_desktop_texts ALL DEPENDS "${KESTRINE_DESKTOP_FILE}" "${KESTRINE_METAINFO_FILE}")
 add_dependencies(kestrine kestrine_translations)
 
 install(FILES ${KESTRINE_QM_FILES} DESTINATION "${KESTRINE_DATA_DIR}/translations")

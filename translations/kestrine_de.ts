@@ -83,16 +83,6 @@
         <translation>DAUER</translation>
     </message>
     <message>
-        <source>make PERIOD the period and start the countdown, as OK in
-&quot;Edit Timer&quot; does; PERIOD is h:mm:ss or m:ss (1:30:00,
-25:00), or numbers with h, m and s in that order (1h30m,
-&quot;1h 30m&quot;, 90m, 45s); at most 595:59:59</source>
-        <translation>DAUER zur Dauer machen und den Timer starten, wie OK in
-„Timer bearbeiten“; DAUER ist h:mm:ss oder m:ss (1:30:00,
-25:00) oder Zahlen mit h, m und s in dieser Reihenfolge
-(1h30m, &quot;1h 30m&quot;, 90m, 45s); höchstens 595:59:59</translation>
-    </message>
-    <message>
         <source>show or hide the timer window</source>
         <translation>das Timer-Fenster zeigen oder verbergen</translation>
     </message>
@@ -316,6 +306,131 @@ button does</source>
         <translation>den zuletzt geläuteten Wecker schlummern lassen, wie
 sein Knopf „Schlummern“</translation>
     </message>
+    <message>
+        <source>make PERIOD the period and start the countdown, as OK in
+&quot;Edit Timer&quot; does; PERIOD is h:mm:ss or m:ss (1:30:00,
+25:00), or numbers with h, m and s in that order (1h30m,
+&quot;1h 30m&quot;, 90m, 45s); at most 595:59:59; @HH:MM ends
+when the clock next shows HH:MM, and runs once</source>
+        <translation>DAUER als Dauer setzen und den Countdown starten, wie OK
+in „Timer einstellen“; DAUER ist h:mm:ss oder m:ss
+(1:30:00, 25:00) oder Zahlen mit h, m und s in dieser
+Folge (1h30m, &quot;1h 30m&quot;, 90m, 45s); höchstens 595:59:59;
+@HH:MM endet, wenn die Uhr das nächste Mal HH:MM zeigt,
+und läuft einmal</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>with --set, --start, --stop, --reset or --status:
+act on the named timer NAME, not the menu&apos;s; --set
+makes it when there is none of that name</source>
+        <translation>mit --set, --start, --stop, --reset oder --status:
+den benannten Timer NAME statt dem des Menüs
+bedienen; --set legt ihn an, wenn es keinen gibt</translation>
+    </message>
+    <message>
+        <source>with --set: the timer stops after it ran out once</source>
+        <translation>mit --set: der Timer hält an, wenn er einmal abgelaufen ist</translation>
+    </message>
+    <message>
+        <source>with --set: the timer starts again when it ran out</source>
+        <translation>mit --set: der Timer beginnt von vorn, wenn er abgelaufen ist</translation>
+    </message>
+    <message>
+        <source>print one line per timer: name, running or stopped,
+time left, period, once or repeat (tabs between)</source>
+        <translation>eine Zeile je Timer ausgeben: Name, läuft oder
+angehalten, Restzeit, Dauer, einmal oder wiederholt
+(durch Tabulatoren getrennt)</translation>
+    </message>
+    <message>
+        <source>take the named timer NAME away</source>
+        <translation>den benannten Timer NAME entfernen</translation>
+    </message>
+    <message>
+        <source>--timer goes with --set, --start, --stop, --reset or --status</source>
+        <translation>--timer gehört zu --set, --start, --stop, --reset oder --status</translation>
+    </message>
+    <message>
+        <source>bad timer name &quot;%1&quot;: give 1 to %2 characters, no &quot;]&quot; and no spaces at either end</source>
+        <translation>ungültiger Timername „%1“: 1 bis %2 Zeichen, kein „]“ und keine Leerzeichen am Anfang oder Ende</translation>
+    </message>
+    <message>
+        <source>--once and --repeat go with --set</source>
+        <translation>--once und --repeat gehören zu --set</translation>
+    </message>
+    <message>
+        <source>--once or --repeat, not both</source>
+        <translation>--once oder --repeat, nicht beides</translation>
+    </message>
+    <message>
+        <source>bad time of day &quot;%1&quot;: write @HH:MM, hours 0 to 23 and minutes 0 to 59 (@7:30, @19:05)</source>
+        <translation>ungültige Uhrzeit „%1“: @HH:MM schreiben, Stunden 0 bis 23 und Minuten 0 bis 59 (@7:30, @19:05)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no named timer&apos;s name</source>
+        <translation>„%1“ ist kein Name eines benannten Timers</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Countdown Timer</source>
+        <extracomment>The desktop entry&apos;s GenericName: what kind of program Kestrine is.</extracomment>
+        <translation>Countdown-Timer</translation>
+    </message>
+    <message>
+        <source>Repeating countdown, hourly chime and daily alarm in the tray</source>
+        <extracomment>The desktop entry&apos;s Comment, shown as a tooltip in the menus.</extracomment>
+        <translation>Wiederkehrender Countdown, Stundenschlag und Wecker im Systemabschnitt</translation>
+    </message>
+    <message>
+        <source>timer;countdown;alarm;chime;clock;reminder;</source>
+        <extracomment>The desktop entry&apos;s search words: separated and ended by &quot;;&quot;, no spaces around them. Keep an English word where people search with it.</extracomment>
+        <translation>Timer;Countdown;Wecker;Stundenschlag;Uhr;Erinnerung;</translation>
+    </message>
+    <message>
+        <source>Repeating countdown, hourly chime and daily alarm</source>
+        <extracomment>The software centre&apos;s one-line summary.</extracomment>
+        <translation>Wiederkehrender Countdown, Stundenschlag und Wecker</translation>
+    </message>
+    <message>
+        <source>Kestrine sits in the system tray and keeps time for you while you work. It counts a period down second by second, shows what is left in the tray icon&apos;s tooltip and in a small floating window, and when the period has run out it tells you and starts the period again.</source>
+        <translation>Kestrine sitzt im Systemabschnitt der Kontrollleiste und behält die Zeit für Sie im Blick, während Sie arbeiten. Es zählt eine Dauer Sekunde um Sekunde herunter, zeigt die Restzeit im Tooltip des Symbols und in einem kleinen schwebenden Fenster, meldet sich, wenn die Dauer abgelaufen ist, und beginnt sie von vorn.</translation>
+    </message>
+    <message>
+        <source>A repeating countdown that alerts you with a notification, a sound, an alert window or a file or web page opened</source>
+        <translation>Ein wiederkehrender Countdown, der mit einer Benachrichtigung, einem Klang, einem Meldungsfenster oder einer geöffneten Datei oder Webseite erinnert</translation>
+    </message>
+    <message>
+        <source>An hourly chime at the top of every hour</source>
+        <translation>Ein Stundenschlag zu jeder vollen Stunde</translation>
+    </message>
+    <message>
+        <source>A daily alarm at the hour and minute you choose</source>
+        <translation>Ein täglicher Wecker zur gewählten Stunde und Minute</translation>
+    </message>
+    <message>
+        <source>Two small windows that stay above all others: a timer and a clock</source>
+        <translation>Zwei kleine Fenster, die über allen anderen bleiben: ein Timer und eine Uhr</translation>
+    </message>
+    <message>
+        <source>Kestrine works on KDE Plasma, GNOME with a tray extension, Xfce and any X11 desktop with a system tray. Its settings are kept in a plain text file.</source>
+        <translation>Kestrine läuft unter KDE Plasma, GNOME mit einer Erweiterung für den Systemabschnitt, Xfce und jedem X11-Desktop mit Systemabschnitt. Seine Einstellungen liegen in einer einfachen Textdatei.</translation>
+    </message>
+    <message>
+        <source>The countdown in the timer window, with the tray menu open</source>
+        <extracomment>A screenshot&apos;s caption in the software centre.</extracomment>
+        <translation>Der Countdown im Timer-Fenster, mit geöffnetem Menü</translation>
+    </message>
+    <message>
+        <source>The clock window</source>
+        <extracomment>A screenshot&apos;s caption in the software centre.</extracomment>
+        <translation>Das Uhrfenster</translation>
+    </message>
 </context>
 <context>
     <name>GraphicalSession</name>
@@ -445,6 +560,26 @@ sein Knopf „Schlummern“</translation>
     <message>
         <source>the alarm could not be snoozed (see Kestrine&apos;s error report)</source>
         <translation>der Wecker konnte nicht schlummern (siehe Kestrines Fehlermeldung)</translation>
+    </message>
+    <message>
+        <source>no timer named &quot;%1&quot;</source>
+        <translation>kein Timer namens „%1“</translation>
+    </message>
+    <message>
+        <source>the timer could not be changed (see Kestrine&apos;s error report)</source>
+        <translation>der Timer ließ sich nicht ändern (siehe Kestrines Fehlerbericht)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a timer&apos;s name</source>
+        <translation>„%1“ kann nicht Name eines Timers sein</translation>
+    </message>
+    <message>
+        <source>the menu&apos;s timer cannot be taken away</source>
+        <translation>der Timer des Menüs lässt sich nicht entfernen</translation>
+    </message>
+    <message>
+        <source>repeat is &quot;once&quot;, &quot;repeat&quot; or &quot;&quot;, not &quot;%1&quot;</source>
+        <translation>repeat ist „once“, „repeat“ oder „“, nicht „%1“</translation>
     </message>
 </context>
 <context>
@@ -1044,6 +1179,106 @@ Sagen Sie uns Ihre Meinung oder melden Sie ein Problem über die oben verlinkte 
         <source>Not a regular file: nothing will open.</source>
         <translation>Keine gewöhnliche Datei: Es wird nichts geöffnet.</translation>
     </message>
+    <message>
+        <source>Timers</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Timers : </source>
+        <translation>Timer : </translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add a named timer</source>
+        <translation>Einen benannten Timer hinzufügen</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>&amp;Umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename the named timer chosen</source>
+        <translation>Den gewählten benannten Timer umbenennen</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Take the named timer chosen away</source>
+        <translation>Den gewählten benannten Timer entfernen</translation>
+    </message>
+    <message>
+        <source> h</source>
+        <translation> h</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Period : </source>
+        <translation>Dauer : </translation>
+    </message>
+    <message>
+        <source>Start again when it has run out</source>
+        <translation>Nach Ablauf von vorn beginnen</translation>
+    </message>
+    <message>
+        <source>Off: the timer runs once, then stops and shows its whole period again</source>
+        <translation>Aus: der Timer läuft einmal, hält dann an und zeigt wieder seine ganze Dauer</translation>
+    </message>
+    <message>
+        <source>Repeat : </source>
+        <translation>Wiederholen : </translation>
+    </message>
+    <message>
+        <source>Show the time left</source>
+        <translation>Restzeit zeigen</translation>
+    </message>
+    <message>
+        <source>The tray icon shows how much of the soonest timer&apos;s period is left</source>
+        <translation>Das Symbol zeigt, wie viel von der Dauer des zuerst ablaufenden Timers bleibt</translation>
+    </message>
+    <message>
+        <source>Tray Icon : </source>
+        <translation>Symbol : </translation>
+    </message>
+    <message>
+        <source>Timer %1</source>
+        <translation>Timer %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a timer&apos;s name: give it 1 to %2 characters, no &quot;]&quot;, not the name of another timer</source>
+        <translation>„%1“ kann nicht Name eines Timers sein: 1 bis %2 Zeichen, kein „]“, nicht der Name eines anderen Timers</translation>
+    </message>
+    <message>
+        <source>The timer &quot;%1&quot; has run out.</source>
+        <translation>Der Timer „%1“ ist abgelaufen.</translation>
+    </message>
+    <message>
+        <source>Timer (the menu&apos;s)</source>
+        <translation>Timer (der des Menüs)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmDLGTimer</name>
@@ -1240,6 +1475,42 @@ Sagen Sie uns Ihre Meinung oder melden Sie ein Problem über die oben verlinkte 
         <source>%1 is not a regular file: not a sound Kestrine can play</source>
         <translation>%1 ist keine gewöhnliche Datei: kein Klang, den Kestrine abspielen kann</translation>
     </message>
+    <message>
+        <source>Timers</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>%1  %2 left</source>
+        <translation>%1  noch %2</translation>
+    </message>
+    <message>
+        <source>%1  (%2)</source>
+        <translation>%1  (%2)</translation>
+    </message>
+    <message>
+        <source>The timer &quot;%1&quot; has run out.</source>
+        <translation>Der Timer „%1“ ist abgelaufen.</translation>
+    </message>
+    <message>
+        <source>%1 started</source>
+        <translation>%1 gestartet</translation>
+    </message>
+    <message>
+        <source>%1 stopped</source>
+        <translation>%1 angehalten</translation>
+    </message>
+    <message>
+        <source>%1 reset</source>
+        <translation>%1 zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>%1: %2 - Remaining.</source>
+        <translation>%1: noch %2.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmTimer</name>
@@ -1250,6 +1521,10 @@ Sagen Sie uns Ihre Meinung oder melden Sie ein Problem über die oben verlinkte 
     <message>
         <source>Click and hold to drag form</source>
         <translation>Gedrückt halten, um das Fenster zu ziehen</translation>
+    </message>
+    <message>
+        <source>Other timers</source>
+        <translation>Weitere Timer</translation>
     </message>
 </context>
 <context>
