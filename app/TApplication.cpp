@@ -1,7 +1,7 @@
 #include "app/TApplication.h"
 
-#include "platform/BuildInfo.h"
 #include "app/Components.h"
+#include "platform/BuildInfo.h"
 
 #include <QEvent>
 #include <QMessageBox>

@@ -22,6 +22,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -227,10 +228,11 @@ void TfrmMain::loadTimers(TBigIniFile& ini, TfrmDLGSettings& dlg) {
         named.storedName = c->name();
         QVariantMap& v = named.values;
         v.insert(ui.txtAlarmTitle->objectName(),
-                 ReadText(ini, s, kTitle, c->name().toUtf8().constData()));
+                 ReadText(ini, s, kTitle,
+                          TfrmDLGSettings::defaultTimerTitle(c->name()).toUtf8().constData()));
         v.insert(ui.txtAlarmMessage->objectName(),
                  ReadText(ini, s, kMessage,
-                          tr("The timer \"%1\" has run out.").arg(c->name()).toUtf8().constData()));
+                          TfrmDLGSettings::defaultTimerMessage(c->name()).toUtf8().constData()));
         v.insert(ui.feLaunch->objectName(), ReadText(ini, s, kLaunch, expiry::Launch));
         v.insert(ui.feSound->objectName(), ReadText(ini, s, kSound, expiry::Sound));
         v.insert(ui.chkMessage->objectName(), ini.ReadBool(s, kShowMessage, expiry::ShowMessage));
@@ -275,8 +277,18 @@ void TfrmMain::storeTimers(TBigIniFile& ini, const TfrmDLGSettings& dlg) {
         const std::string section = c->section();
         const char* s = section.c_str();
         const QVariantMap& v = entry.values;
-        WriteText(ini, s, kTitle, v.value(ui.txtAlarmTitle->objectName()).toString());
-        WriteText(ini, s, kMessage, v.value(ui.txtAlarmMessage->objectName()).toString());
+        // A title or message that is the one the name gives is left out,
+        // so that it follows the name.
+        for (const auto& [key, field, byName] :
+             {std::tuple{kTitle, ui.txtAlarmTitle, TfrmDLGSettings::defaultTimerTitle(c->name())},
+              std::tuple{kMessage, ui.txtAlarmMessage,
+                         TfrmDLGSettings::defaultTimerMessage(c->name())}}) {
+            const QString text = v.value(field->objectName()).toString();
+            if (text == byName)
+                ini.DeleteKey(s, key);
+            else
+                WriteText(ini, s, key, text);
+        }
         WriteText(ini, s, kLaunch, v.value(ui.feLaunch->objectName()).toString());
         WriteText(ini, s, kSound, v.value(ui.feSound->objectName()).toString());
         ini.WriteBool(s, kShowMessage, v.value(ui.chkMessage->objectName()).toBool());

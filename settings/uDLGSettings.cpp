@@ -588,7 +588,25 @@ void TfrmDLGSettings::addTimerControls() {
             return;
         const QString name = item->text().trimmed();
         if (timerNameFree(name, row)) {
+            // A title and message that still say the old name follow it.
+            if (row == FShownTimer)
+                keepShownTimer();
+            QVariantMap& values = timers[row].values;
+            const QString oldName = timers[row].name;
+            for (const auto& [field, text] :
+                 {std::pair{ui->txtAlarmTitle->objectName(), defaultTimerTitle(oldName)},
+                  std::pair{ui->txtAlarmMessage->objectName(), defaultTimerMessage(oldName)}})
+                if (values.value(field).toString() == text)
+                    values.insert(field, field == ui->txtAlarmTitle->objectName()
+                                             ? defaultTimerTitle(name)
+                                             : defaultTimerMessage(name));
             timers[row].name = name;
+            if (row == FShownTimer) {
+                ui->txtAlarmTitle->setText(
+                    values.value(ui->txtAlarmTitle->objectName()).toString());
+                ui->txtAlarmMessage->setText(
+                    values.value(ui->txtAlarmMessage->objectName()).toString());
+            }
             FTimerNameHint->hide();
         } else {
             FTimerNameHint->setText(
@@ -618,13 +636,21 @@ bool TfrmDLGSettings::timerNameFree(const QString& name, int exceptRow) const {
     return true;
 }
 
+QString TfrmDLGSettings::defaultTimerTitle(const QString& name) {
+    return name;
+}
+
+QString TfrmDLGSettings::defaultTimerMessage(const QString& name) {
+    return tr("The timer \"%1\" has run out.").arg(name);
+}
+
 QVariantMap TfrmDLGSettings::newTimerValues(const QString& name) const {
     // What the fields propose for a new timer: its name as the title, the
     // default sound, an alert window and a notification, five minutes,
     // repeating.
     QVariantMap values;
-    values.insert(ui->txtAlarmTitle->objectName(), name);
-    values.insert(ui->txtAlarmMessage->objectName(), tr("The timer \"%1\" has run out.").arg(name));
+    values.insert(ui->txtAlarmTitle->objectName(), defaultTimerTitle(name));
+    values.insert(ui->txtAlarmMessage->objectName(), defaultTimerMessage(name));
     values.insert(ui->feLaunch->objectName(), QString());
     values.insert(ui->feSound->objectName(), FDefaultSoundPath);
     values.insert(ui->chkMessage->objectName(), true);

@@ -102,6 +102,10 @@ public:
     // Shows the entry of row in the fields.
     void showTimer(int row);
     // The values a named timer added here starts with.
+    // A named timer's title and message where its section has none: they
+    // follow its name.
+    static QString defaultTimerTitle(const QString& name);
+    static QString defaultTimerMessage(const QString& name);
     QVariantMap newTimerValues(const QString& name) const;
     // Whether name may be a named timer's: a timer name that none of the
     // others has (exceptRow's own aside).

@@ -6,6 +6,7 @@
 #include "app/TrayProgress.h"
 #include "app/uMain.h"
 #include "settings/uBigIni.h"
+#include "settings/uDLGSettings.h"
 #include "settings/uSettingsFile.h"
 #include "timekeeping/uDLGTimer.h"
 #include "timekeeping/uTimeText.h"
@@ -127,15 +128,16 @@ void TfrmMain::fireCountdown(TCountdown& countdown, int64_t dueThisTick) {
     const char* s = section.c_str();
     // The first countdown's texts default to the ones it always had; a named
     // timer's to its name.
-    const QString title = countdown.isFirst()
-                              ? ReadShownText(ini, s, kTitle, expiry::Title)
-                              : ReadText(ini, s, kTitle, countdown.name().toUtf8().constData());
+    const QString title =
+        countdown.isFirst()
+            ? ReadShownText(ini, s, kTitle, expiry::Title)
+            : ReadText(ini, s, kTitle,
+                       TfrmDLGSettings::defaultTimerTitle(countdown.name()).toUtf8().constData());
     const QString message =
         countdown.isFirst()
             ? ReadShownText(ini, s, kMessage, expiry::Message)
-            : ReadText(
-                  ini, s, kMessage,
-                  tr("The timer \"%1\" has run out.").arg(countdown.name()).toUtf8().constData());
+            : ReadText(ini, s, kMessage,
+                       TfrmDLGSettings::defaultTimerMessage(countdown.name()).toUtf8().constData());
     // The alert and the notification can stop the countdown from where the
     // user sees it go off.
     const QPointer<TfrmMain> self(this);

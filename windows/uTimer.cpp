@@ -4,7 +4,10 @@
 
 #include "ui_uTimer.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+
+#include <algorithm>
 
 TfrmTimer* frmTimer = nullptr;
 
@@ -74,7 +77,19 @@ void TfrmTimer::setOtherTimers(const QStringList& lines) {
         FOthers->setContentsMargins(kTimerSideMargin + 1, 0, kTimerSideMargin + 1, 2);
         offerMenu({FOthers});
     }
-    FOthers->setText(lines.join(QLatin1Char('\n')));
+    // A long name gives way to the time left, which always shows.
+    const QFontMetrics metrics = FOthers->fontMetrics();
+    const int room = kDesignedWidth - 2 * (kTimerSideMargin + 1);
+    QStringList shown;
+    for (const QString& line : lines) {
+        const qsizetype gap = line.lastIndexOf(QStringLiteral("  "));
+        const QString time = gap < 0 ? QString() : line.mid(gap);
+        const QString name = gap < 0 ? line : line.left(gap);
+        shown << metrics.elidedText(name, Qt::ElideRight,
+                                    std::max(0, room - metrics.horizontalAdvance(time))) +
+                     time;
+    }
+    FOthers->setText(shown.join(QLatin1Char('\n')));
     FOthers->setAccessibleName(tr("Other timers"));
     // As designed without them; one line each below the digits with them.
     const int extra = lines.isEmpty() ? 0 : lines.size() * FOthers->fontMetrics().lineSpacing() + 2;

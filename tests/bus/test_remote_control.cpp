@@ -54,7 +54,7 @@ class SignalRecorder : public QObject {
 public:
     QStringList heard;
     void listen(QDBusConnection& bus, const QString& path) {
-        for (const char* name : {"Expired", "Chimed", "AlarmRang"})
+        for (const char* name : {"Expired", "TimerExpired", "Chimed", "AlarmRang"})
             EXPECT_TRUE(bus.connect(QString(), path, remote::kInterface, name, this,
                                     SLOT(received(QDBusMessage))));
         // Without a sender to look up, connect() sends its match rules
@@ -726,3 +726,46 @@ TEST_F(RemoteControlTest, ARunningKestrineThatCannotBeReached) {
 }
 
 #include "test_remote_control.moc"
+
+// Named timers from the command line, over the bus: --set with --timer
+// makes the timer, --timers lists every timer, the expiry of a named timer
+// is TimerExpired(name) while Expired stays the menu's countdown's, and
+// --remove-timer takes it away; the menu's timer cannot be taken away.
+TEST_F(RemoteControlTest, NamedTimersFromTheCommandLine) {
+    serve();
+    SignalRecorder recorder;
+    recorder.listen(client, remote::kObjectPath);
+    Outcome r = run("--timer Tea --set 2s --once");
+    ASSERT_EQ(r.status, cli::Done) << r.err.toStdString();
+    TCountdown* tea = form->countdownNamed("Tea");
+    ASSERT_NE(tea, nullptr);
+    EXPECT_TRUE(tea->Running);
+    EXPECT_FALSE(tea->Repeat);
+    EXPECT_FALSE(form->countdownRunning());
+    EXPECT_TRUE(settings().contains("[Timer: Tea]\r\nTimer=2000\r\nRepeat=0\r\nEnabled=1\r\n"))
+        << settings().toStdString();
+
+    r = run("--timers");
+    ASSERT_EQ(r.status, cli::Done) << r.err.toStdString();
+    EXPECT_EQ(r.out, "Timer\tstopped\t00:00:30\t00:00:30\trepeat\n"
+                     "Tea\trunning\t00:00:02\t00:00:02\tonce\n");
+    r = run("--timer Tea --status");
+    EXPECT_EQ(r.out, "running 00:00:02 of 00:00:02\n");
+
+    tick();
+    tick(); // Tea runs out, once
+    ASSERT_TRUE(runUntil([&] { return !recorder.heard.isEmpty(); }));
+    callRaw("Status");
+    EXPECT_EQ(recorder.heard, QStringList({"TimerExpired Tea"}));
+    EXPECT_FALSE(tea->Running);
+
+    r = run("--timer Nobody --start");
+    EXPECT_EQ(r.status, cli::Failed);
+    EXPECT_TRUE(r.err.contains("no timer named \"Nobody\"")) << r.err.toStdString();
+    ASSERT_EQ(run("--remove-timer Tea").status, cli::Done);
+    EXPECT_EQ(form->countdownNamed("Tea"), nullptr);
+    EXPECT_FALSE(settings().contains("[Timer: Tea]")) << settings().toStdString();
+    const QDBusMessage refused = callRaw("RemoveTimer", {QString("Timer")});
+    EXPECT_EQ(refused.type(), QDBusMessage::ErrorMessage);
+    EXPECT_EQ(form->countdowns().size(), 1u);
+}

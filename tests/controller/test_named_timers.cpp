@@ -5,7 +5,9 @@
 #include "support/ControllerFixture.h"
 
 #include "timekeeping/uTimeText.h"
+#include "windows/uTimer.h"
 
+#include <QLabel>
 #include <QMenu>
 
 #include <map>
@@ -197,4 +199,35 @@ TEST_F(NamedTimersTest, ARemovedTimerLeavesNoSectionAndNoTick) {
     EXPECT_FALSE(m.tmrMain->isActive());
     EXPECT_FALSE(settings().contains("[Timer: Tea]")) << settings().toStdString();
     EXPECT_TRUE(settings().contains("[Timer: Pomodoro]"));
+}
+
+// The timer window shows the menu's timer as ever, and a line for each other
+// running timer below it; a long name gives way to the time left.
+TEST_F(NamedTimersTest, TheTimerWindowAddsALineForEachOtherRunningTimer) {
+    writeSettings("[Timer]\r\nTimer=5000\r\nWindow=1\r\n\r\n[Timer: Tea]\r\nTimer=3000\r\n");
+    TfrmMain& m = start();
+    ASSERT_NE(frmTimer, nullptr);
+    const QSize alone = frmTimer->size();
+    m.actTimerStartExecute(&m);
+    m.startCountdown(named("Tea"), false);
+    TCountdown& longName = m.addCountdown("A timer with a name far too long to show whole");
+    longName.Interval = longName.Remaining = 60000;
+    m.startCountdown(longName, false);
+    run(1);
+    EXPECT_EQ(frmTimer->timerText(), "00:00:05");
+    EXPECT_EQ(
+        frmTimer->otherTimers(),
+        QStringList({"Tea  00:00:03", "A timer with a name far too long to show whole  00:01:00"}));
+    const auto* lines = frmTimer->findChild<QLabel*>("lblOtherTimers");
+    ASSERT_NE(lines, nullptr);
+    EXPECT_GT(frmTimer->height(), alone.height());
+    EXPECT_EQ(frmTimer->width(), alone.width());
+    const QStringList shown = lines->text().split('\n');
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[1].endsWith("  00:01:00")) << shown[1].toStdString();
+    EXPECT_LE(lines->fontMetrics().horizontalAdvance(shown[1]), lines->contentsRect().width());
+    m.stopCountdown(named("Tea"), false);
+    m.stopCountdown(longName, false);
+    EXPECT_TRUE(frmTimer->otherTimers().isEmpty());
+    EXPECT_EQ(frmTimer->size(), alone);
 }

@@ -15,6 +15,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
@@ -747,4 +748,56 @@ TEST_F(SettingsDialogTest, SoundVolumesRepeatAndDoNotDisturb) {
     EXPECT_EQ(text("Chime", "Volume"), "55");
     EXPECT_EQ(text("Alarm", "Volume"), "0");
     EXPECT_EQ(text("Alarm", "RepeatSound"), "1");
+}
+
+// The Timer page lists the timers, the menu's first: each shows its own
+// fields; a timer added, renamed and given a period, and one removed, are
+// what OK leaves in the file and in the controller. A name another timer
+// has already is refused with a hint, and the old name stays.
+TEST_F(SettingsDialogTest, TheTimerPageAddsRenamesAndRemovesTimers) {
+    writeSettings("[Timer]\r\nTitle=First\r\n\r\n"
+                  "[Timer: Tea]\r\nTimer=180000\r\nRepeat=0\r\nTitle=Tea is ready\r\n\r\n"
+                  "[Timer: Eggs]\r\nTimer=420000\r\n\r\n");
+    start();
+    QStringList listed, titles;
+    settingsCycle([&](TfrmDLGSettings& dlg) {
+        QListWidget& list = *dlg.lstTimers;
+        for (int row = 0; row < list.count(); ++row) {
+            listed << list.item(row)->text();
+            list.setCurrentRow(row);
+            titles << dlg.ui->txtAlarmTitle->text() +
+                          (dlg.chkTimerRepeat->isChecked() ? "" : " once");
+        }
+        // Renaming Eggs to Tea is refused; to "Soft eggs" it is taken.
+        list.item(2)->setText("tea");
+        EXPECT_EQ(list.item(2)->text(), "Eggs");
+        EXPECT_TRUE(dlg.findChild<QLabel*>("lblTimerNameHint")->isVisibleTo(&dlg));
+        list.item(2)->setText("Soft eggs");
+        // Tea goes; a new one comes, with a period of its own.
+        list.setCurrentRow(1);
+        dlg.btnRemoveTimer->click();
+        dlg.btnAddTimer->click();
+        ASSERT_EQ(list.count(), 3);
+        list.item(2)->setText("Pasta");
+        dlg.seTimerPeriodMinutes->setValue(8);
+        dlg.chkTimerRepeat->setChecked(false);
+        press(dlg, QDialogButtonBox::Ok);
+    });
+    EXPECT_EQ(listed, QStringList({"Timer (the menu's)", "Tea", "Eggs"}));
+    EXPECT_EQ(titles, QStringList({"First", "Tea is ready once", "Eggs"}));
+    QStringList names;
+    for (const auto& c : form->countdowns())
+        names << c->name() + "=" + QString::number(c->Interval) + (c->Repeat ? "" : " once");
+    EXPECT_EQ(names, QStringList({"=30000", "Soft eggs=420000", "Pasta=480000 once"}));
+    const QByteArray file = settings();
+    EXPECT_FALSE(file.contains("[Timer: Tea]")) << file.toStdString();
+    EXPECT_FALSE(file.contains("[Timer: Eggs]")) << file.toStdString();
+    // A title and message that said the old name say the new one, and are
+    // left to follow the name.
+    EXPECT_EQ(text("Timer: Soft eggs", "Timer"), "420000");
+    EXPECT_EQ(text("Timer: Soft eggs", "Title"), "<none>");
+    EXPECT_EQ(text("Timer: Pasta", "Message"), "<none>");
+    EXPECT_EQ(text("Timer: Pasta", "Timer"), "480000");
+    EXPECT_EQ(text("Timer: Pasta", "Repeat"), "0");
+    EXPECT_EQ(text("Timer", "Title"), "First");
 }
