@@ -15,6 +15,8 @@
 #   clock         the clock window shown
 #   one-second    a one-second period with its alert window and balloon
 #   one-second-no-window   the same without the alert window
+#   three-timers  the menu's countdown and two named timers running, with
+#                 the tray icon's pie of the time left
 # and once per program: the start (exec to the tray icon docked, median of
 # RUNS, default 7) and the resident memory two seconds after it, the X
 # connections Kestrine opens at start, and how often it reads the time-zone
@@ -130,6 +132,8 @@ state one-second '[Timer]\r\nTimer=1000\r\nEnabled=1\r\nShowMessage=1\r\nShowNot
     "$BUSY_SECONDS"
 state one-second-no-window '[Timer]\r\nTimer=1000\r\nEnabled=1\r\nShowMessage=0\r\nShowNotifier=1\r\n' \
     "$BUSY_SECONDS"
+state three-timers '[Timer]\r\nTimer=3600000\r\nEnabled=1\r\n\r\n[Timer: Tea]\r\nTimer=1800000\r\nEnabled=1\r\n\r\n[Timer: Pomodoro]\r\nTimer=1500000\r\nEnabled=1\r\n\r\n[General]\r\nTrayProgress=1\r\n' \
+    "$BUSY_SECONDS"
 
 # Reads of the time-zone file per wake-up while a countdown runs.
 fresh_home '[Timer]\r\nTimer=3600000\r\nEnabled=1\r\n'
@@ -159,6 +163,7 @@ echo "| Wake-ups/s, a one-hour countdown running (${BUSY_SECONDS} s) | | ${wakeu
 echo "| Wake-ups/s, the clock window shown | | ${wakeups[clock]} | | ≤ 1.1 | $(verdict "${wakeups[clock]}" 1.1) |"
 echo "| Wake-ups/s, a one-second period with its alerts (window and balloon) | | ${wakeups[one-second]} | | ≤ 2 | $(verdict "${wakeups[one-second]}" 2) |"
 echo "| Wake-ups/s, a one-second period, balloon only (no alert window) | | ${wakeups[one-second-no-window]} | | ≤ 2 | $(verdict "${wakeups[one-second-no-window]}" 2) |"
+echo "| Wake-ups/s, three timers running, with the pie of the time left | | ${wakeups[three-timers]} | | ≤ 1.1 | $(verdict "${wakeups[three-timers]}" 1.1) |"
 echo "| CPU: countdown / clock / one-second (%) | | ${cpu[countdown]} / ${cpu[clock]} / ${cpu[one-second]} | | | |"
 echo "| Start to tray icon docked (ms, median of $RUNS) | ${start_ms[floor]} | ${start_ms[kestrine]} | $(ratio "${start_ms[kestrine]}" "${start_ms[floor]}") | ≤ 1.2 × floor | $(verdict "$(ratio "${start_ms[kestrine]}" "${start_ms[floor]}")" 1.2) |"
 echo "| Resident memory after start (kB, median of $RUNS) | ${rss[floor]} | ${rss[kestrine]} | $(ratio "${rss[kestrine]}" "${rss[floor]}") | ≤ 1.05 × floor | $(verdict "$(ratio "${rss[kestrine]}" "${rss[floor]}")" 1.05) |"
