@@ -165,6 +165,7 @@ void updateAlertStack() {
         a->ui->lblCount->setText(text);
         a->ui->lblCount->setVisible(!text.isEmpty());
         a->btnCloseAll->setVisible(newest && alerts.size() > 1);
+        a->placeStrip();
     }
 }
 
@@ -311,9 +312,30 @@ void TfrmDLGWarning::setTexts(const QString& Title, const QString& Message) {
     ui->Panel2->setGeometry(kPicturePanel, 0, kTextWidth, texts);
     ui->stTitle->setGeometry(0, 0, kTextWidth, titleHeight);
     ui->lblMessage->setGeometry(0, titleHeight, kTextWidth, texts - titleHeight);
-    ui->lblCount->setGeometry(6, texts + kStripGap, 180, kStripHeight);
-    ui->ButtonPanel1->setGeometry(6, texts + kStripGap, kWidth - 12, kStripHeight);
-    setFixedSize(kWidth, texts + kBelowTexts);
+    FTextsHeight = texts;
+    placeStrip();
+}
+
+void TfrmDLGWarning::placeStrip() {
+    // The count beside the buttons where it fits left of them (a language
+    // with long words, several buttons), else on a line of its own above
+    // them: never under a button.
+    const int top = FTextsHeight + kStripGap;
+    const int stripWidth = kWidth - 12;
+    QLabel& count = *ui->lblCount;
+    const int room = stripWidth - ui->ButtonPanel1->sizeHint().width() - 6;
+    const int needed = count.fontMetrics().horizontalAdvance(count.text());
+    int below = kBelowTexts;
+    if (count.text().isEmpty() || needed <= room) {
+        count.setGeometry(6, top, std::max(0, room), kStripHeight);
+        ui->ButtonPanel1->setGeometry(6, top, stripWidth, kStripHeight);
+    } else {
+        const int line = count.fontMetrics().height() + 4;
+        count.setGeometry(6, top, stripWidth, line);
+        ui->ButtonPanel1->setGeometry(6, top + line, stripWidth, kStripHeight);
+        below += line;
+    }
+    setFixedSize(kWidth, FTextsHeight + below);
 }
 
 void TfrmDLGWarning::setChoices(const platform::AlertChoices& choices) {
@@ -334,6 +356,7 @@ void TfrmDLGWarning::setChoices(const platform::AlertChoices& choices) {
                 answered(key);
         });
     }
+    placeStrip();
 }
 
 QPushButton* TfrmDLGWarning::choiceButton(const QString& key) const {

@@ -70,6 +70,9 @@ private:
     friend void ShowAlert(const QString&, const QString&, const platform::AlertChoices&);
     friend void updateAlertStack();
 
+    // The count and the buttons below the texts, and the window's height.
+    void placeStrip();
+    int FTextsHeight = 0;
     bool FClosing = false;
     bool FWatchingPresses = false;
     QString FTitle;

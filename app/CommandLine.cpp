@@ -387,6 +387,28 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     return line;
 }
 
+int displayWidth(QStringView text) {
+    int width = 0;
+    for (const char32_t c : text.toUcs4()) {
+        const QChar::Category category = QChar::category(c);
+        if (category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing ||
+            category == QChar::Other_Format)
+            continue;
+        // East Asian wide and full-width characters: the Hangul Jamo, the
+        // CJK symbols, kana and ideographs, Hangul syllables, the
+        // compatibility ideographs, the full-width forms and the ideographs
+        // beyond the first plane.
+        const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) ||
+                          (c >= 0x3041 && c <= 0x33FF) || (c >= 0x3400 && c <= 0x4DBF) ||
+                          (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xA000 && c <= 0xA4CF) ||
+                          (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                          (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+                          (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+        width += wide ? 2 : 1;
+    }
+    return width;
+}
+
 QString usage() {
     QString text =
         Texts::tr("Usage: kestrine [COMMAND]") + QStringLiteral("\n\n") +
@@ -404,11 +426,13 @@ QString usage() {
             left += QLatin1Char(' ') + Texts::tr(row.value);
         const QStringList lines = Texts::tr(row.help).split(QLatin1Char('\n'));
         for (qsizetype i = 0; i < lines.size(); ++i) {
+            // Aligned on the terminal's columns: a CJK character takes two.
             const QString head = i == 0 ? left : QString();
-            if (head.size() >= kColumn)
+            const int width = displayWidth(head);
+            if (width >= kColumn)
                 text += head + QLatin1Char('\n') + QString(kColumn, QLatin1Char(' '));
             else
-                text += head.leftJustified(kColumn, QLatin1Char(' '));
+                text += head + QString(kColumn - width, QLatin1Char(' '));
             text += lines[i] + QLatin1Char('\n');
         }
     }

@@ -87,6 +87,10 @@ Period parsePeriod(const QString& text);
 // control and formatting characters are written as \n, \t, \x1b, \u{202e}).
 QString echoed(QStringView text);
 
+// The columns text takes on a terminal: two for an East Asian wide
+// character, none for a combining mark, one for any other.
+int displayWidth(QStringView text);
+
 // The seconds from now until the wall clock next shows at (a time that has
 // come today is tomorrow's; a moment away gives 0 is never: at least 1 s).
 int32_t secondsUntil(const QTime& at, const QDateTime& now);

@@ -14,7 +14,7 @@
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 
 # The languages Kestrine speaks besides English.
-set(KESTRINE_LANGUAGES de)
+set(KESTRINE_LANGUAGES de fr es it pt_BR nl pl ru ja zh_CN ar)
 
 set(KESTRINE_TS_DIR "${CMAKE_SOURCE_DIR}/translations")
 set(KESTRINE_QM_DIR "${CMAKE_BINARY_DIR}/translations")

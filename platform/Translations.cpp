@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QList>
 #include <QPointer>
@@ -69,18 +70,27 @@ QString installTranslations(const QStringList& languages, const QString& folder)
             return kEnglish;
         if (language.isEmpty() || language == QLatin1String("C"))
             continue;
+        // "zh_Hans_CN" is the kestrine_zh_CN.qm of Simplified Chinese: the
+        // script goes, the country stays ("zh_Hant_TW" is not it).
+        const QStringList parts = name.split(QLatin1Char('_'));
+        if (parts.size() == 3 && parts[1].size() == 4)
+            name = parts[0] + QLatin1Char('_') + parts[2];
         auto own = std::make_unique<QTranslator>();
         if (!own->load(kPrefix + QLatin1Char('_') + name, folder) ||
             languageOf(own->language()) != language)
             continue;
+        // "de", or with its country where the translation has one ("pt_BR",
+        // "zh_CN").
+        const QString spoken =
+            QFileInfo(own->filePath()).completeBaseName().mid(kPrefix.size() + 1);
         install(std::move(own));
         // Qt's own texts in the language Kestrine speaks, not in a language
         // further down the user's list that Kestrine does not know.
         auto qt = std::make_unique<QTranslator>();
-        if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+        if (qt->load(QLocale(spoken), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             install(std::move(qt));
-        return language;
+        return spoken;
     }
     return kEnglish;
 }

@@ -17,8 +17,8 @@ namespace platform {
 // them, everything stays English. The English plural forms, built into
 // the program, are installed under every language. Replaces what an
 // earlier call installed; the translators belong to the application object
-// and go with it. Returns the language Kestrine speaks now: "de", or "en"
-// for English.
+// and go with it. Returns the language Kestrine speaks now, as its
+// translation names it: "de", "pt_BR", "zh_CN", or "en" for English.
 QString installTranslations(const QLocale& locale, const QString& folder);
 
 // The same for a list of languages, the user's first choice first ("de-AT",

@@ -6,8 +6,17 @@
 // tools/desktop_texts.cpp. Each text is the English one in
 // resources/kestrine.desktop.in or resources/kestrine.metainfo.xml.in, on
 // one line. This file is read, never compiled.
+//
+// And one text for Qt: the direction the language is written in, which
+// lays out every window of Kestrine ("LTR", or "RTL" for Arabic).
 
 #include <QtGlobal>
+
+static const char* const kLayoutDirection[] = {
+    //: "LTR" for a language written left to right, "RTL" for one written
+    //: right to left (Arabic): Qt lays every window out that way.
+    QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION"),
+};
 
 static const char* const kDesktopTexts[] = {
     //: The desktop entry's GenericName: what kind of program Kestrine is.

@@ -293,8 +293,10 @@ erreichbar, ein abgelehnter Befehl); 2 falscher Aufruf; 3 kein Kestrine läuft
     <message>
         <source>with --autostart: replace or remove a login entry
 Kestrine did not write, or a link in its place</source>
-        <translation>mit --autostart: einen Anmeldeeintrag ersetzen oder entfernen,
-den Kestrine nicht geschrieben hat, oder eine Verknüpfung an seiner Stelle</translation>
+        <translation>mit --autostart: einen Anmeldeeintrag, den
+Kestrine nicht geschrieben hat, oder eine
+Verknüpfung an seiner Stelle ersetzen oder
+entfernen</translation>
     </message>
     <message>
         <source>--force goes with --autostart</source>
@@ -333,11 +335,13 @@ bedienen; --set legt ihn an, wenn es keinen gibt</translation>
     </message>
     <message>
         <source>with --set: the timer stops after it ran out once</source>
-        <translation>mit --set: der Timer hält an, wenn er einmal abgelaufen ist</translation>
+        <translation>mit --set: der Timer hält an, wenn er einmal
+abgelaufen ist</translation>
     </message>
     <message>
         <source>with --set: the timer starts again when it ran out</source>
-        <translation>mit --set: der Timer beginnt von vorn, wenn er abgelaufen ist</translation>
+        <translation>mit --set: der Timer beginnt nach dem Ablauf
+von vorn</translation>
     </message>
     <message>
         <source>print one line per timer: name, running or stopped,
@@ -453,6 +457,14 @@ angehalten, Restzeit, Dauer, einmal oder wiederholt
     <message>
         <source>no Wayland display (WAYLAND_DISPLAY is not set)</source>
         <translation>keine Wayland-Anzeige (WAYLAND_DISPLAY ist nicht gesetzt)</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left (Arabic): Qt lays every window out that way.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -1492,10 +1504,6 @@ Sagen Sie uns Ihre Meinung oder melden Sie ein Problem über die oben verlinkte 
         <translation>%1  (%2)</translation>
     </message>
     <message>
-        <source>The timer &quot;%1&quot; has run out.</source>
-        <translation>Der Timer „%1“ ist abgelaufen.</translation>
-    </message>
-    <message>
         <source>%1 started</source>
         <translation>%1 gestartet</translation>
     </message>
@@ -1510,6 +1518,22 @@ Sagen Sie uns Ihre Meinung oder melden Sie ein Problem über die oben verlinkte 
     <message>
         <source>%1: %2 - Remaining.</source>
         <translation>%1: noch %2.</translation>
+    </message>
+    <message>
+        <source>%1: the section [%2] is left as it is: %3</source>
+        <translation>%1: der Abschnitt [%2] bleibt, wie er ist: %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a timer&apos;s name</source>
+        <translation>„%1“ kann nicht Name eines Timers sein</translation>
+    </message>
+    <message>
+        <source>a timer of that name comes before it</source>
+        <translation>ein Timer dieses Namens steht davor</translation>
+    </message>
+    <message>
+        <source>%1: the timer &quot;%2&quot; has no period (Timer=); it runs %3 until a period is set</source>
+        <translation>%1: der Timer „%2“ hat keine Dauer (Timer=); er läuft %3, bis eine Dauer gesetzt wird</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,22 @@ QString TimeFormatWithoutZone(const QLocale& locale) {
                 ++i;
             while (!out.isEmpty() && out.back().isSpace())
                 out.chop(1);
+            // A zone in brackets ("H:mm:ss (t)", Spanish) takes its brackets
+            // with it.
+            if (!out.isEmpty() &&
+                (out.back() == QLatin1Char('(') || out.back() == QLatin1Char('['))) {
+                const QChar closing =
+                    out.back() == QLatin1Char('(') ? QLatin1Char(')') : QLatin1Char(']');
+                qsizetype next = i + 1;
+                while (next < format.size() && format[next].isSpace())
+                    ++next;
+                if (next < format.size() && format[next] == closing) {
+                    out.chop(1);
+                    while (!out.isEmpty() && out.back().isSpace())
+                        out.chop(1);
+                    i = next;
+                }
+            }
             continue;
         }
         out += c;

@@ -4,6 +4,7 @@
 #include "app/TApplication.h"
 #include "platform/Translations.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -24,6 +25,10 @@ int main(int argc, char** argv) {
                      KESTRINE_TRANSLATIONS_DIR);
         return 1;
     }
+    // Dates, times and numbers in that language's own way too, as its
+    // speakers have them (the direction comes with the translation).
+    if (!asked.isEmpty())
+        QLocale::setDefault(QLocale(asked));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -17,6 +17,7 @@
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTimeZone>
 #include <QTimer>
 #include <QToolButton>
@@ -50,14 +51,19 @@ TEST(ClockText, WeekdayDateAndTimeFromTheLocale) {
 }
 
 TEST(ClockText, OnlyTheZoneFieldsLeaveTheTimeFormat) {
-    // Whatever the locale's long format, its zone fields go and the rest stays.
-    for (const QLocale& l : {QLocale(QLocale::English, QLocale::UnitedStates),
-                             QLocale(QLocale::German, QLocale::Germany),
-                             QLocale(QLocale::Japanese, QLocale::Japan), QLocale::c()}) {
+    // Whatever the locale's long format, its zone fields go and the rest
+    // stays, brackets that only held the zone included (Spanish "(t)").
+    for (const char* name : {"en_US", "de_DE", "ja_JP", "C", "fr_FR", "es_ES", "it_IT", "pt_BR",
+                             "nl_NL", "pl_PL", "ru_RU", "zh_CN", "ar_EG"}) {
+        const QLocale l(QString::fromLatin1(name));
         const QString format = TimeFormatWithoutZone(l);
-        EXPECT_FALSE(format.contains('t')) << format.toStdString();
+        SCOPED_TRACE(std::string(name) + ": " + l.timeFormat(QLocale::LongFormat).toStdString() +
+                     " -> " + format.toStdString());
+        EXPECT_FALSE(format.contains(QRegularExpression("(^|[^'])t"))) << format.toStdString();
         EXPECT_TRUE(format.contains("ss")) << format.toStdString();
         EXPECT_EQ(format.trimmed(), format);
+        const QString shown = l.toString(QTime(18, 43, 2), format);
+        EXPECT_FALSE(shown.contains("()") || shown.contains("[]")) << shown.toStdString();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "WidgetFixture.h"
 
 #include "alerts/uMessage.h"
+#include "app/CommandLine.h"
 #include "app/Components.h"
 #include "platform/Translations.h"
 #include "settings/uBigIni.h"
@@ -14,6 +15,8 @@
 #include "ui_uDLGSettings.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QTimer>
 
@@ -131,8 +134,16 @@ TEST(Translations, TheFirstLanguageKestrineSpeaksDecides) {
         {{"de-DE"}, "de"},
         {{"de-AT", "en"}, "de"},
         {{"en-US", "de"}, "en"},
-        {{"fr-FR", "de-CH"}, "de"},
-        {{"fr-FR"}, "en"},
+        {{"eo", "de-CH"}, "de"},
+        {{"eo"}, "en"},
+        // Portugal's Portuguese and Traditional Chinese are not Brazil's and
+        // Simplified Chinese: the next language decides.
+        {{"pt-PT", "de"}, "de"},
+        {{"zh-Hant-TW", "de"}, "de"},
+        {{"pt-BR"}, "pt_BR"},
+        {{"zh-Hans-CN"}, "zh_CN"},
+        {{"fr-CA", "de"}, "fr"},
+        {{"ar-EG"}, "ar"},
         {{"C"}, "en"},
         {{}, "en"},
     };
@@ -140,12 +151,62 @@ TEST(Translations, TheFirstLanguageKestrineSpeaksDecides) {
         SCOPED_TRACE(c.languages.join(':').toStdString());
         EXPECT_EQ(platform::installTranslations(c.languages, kTranslations).toStdString(),
                   c.spoken);
-        const bool german = std::string_view(c.spoken) == "de";
-        EXPECT_EQ(QCoreApplication::translate("TfrmMain", "Exit"), german ? "Beenden" : "Exit");
-        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
-                  german ? "Abbrechen" : "Cancel");
-        EXPECT_EQ(AlertCountText(1, 3),
-                  german ? "1 Meldung offen und 3 weitere" : "1 alert open and 3 more");
+        const std::string_view spoken = c.spoken;
+        // The translation lays the windows out in its direction.
+        EXPECT_EQ(QGuiApplication::layoutDirection(),
+                  spoken == "ar" ? Qt::RightToLeft : Qt::LeftToRight);
+        const bool german = spoken == "de";
+        // Kestrine's own texts and Qt's buttons in the same language.
+        const struct {
+            const char* language;
+            const char* exit;
+            const char* cancel;
+        } words[] = {{"de", "Beenden", "Abbrechen"},
+                     {"en", "Exit", "Cancel"},
+                     {"pt_BR", "Sair", "Cancelar"},
+                     {"zh_CN", "退出", "取消"},
+                     {"fr", "Quitter", "Annuler"}};
+        for (const auto& w : words)
+            if (spoken == w.language) {
+                EXPECT_EQ(QCoreApplication::translate("TfrmMain", "Exit"), w.exit);
+                EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), w.cancel);
+            }
+        if (german || spoken == "en") {
+            EXPECT_EQ(AlertCountText(1, 3),
+                      german ? "1 Meldung offen und 3 weitere" : "1 alert open and 3 more");
+        }
+    }
+    platform::installTranslations(QLocale::system(), kTranslations);
+}
+
+// --help in every language Kestrine speaks fits an 80-column terminal, its
+// explanations in one column: a CJK character takes two columns.
+TEST(Translations, TheHelpFitsATerminalInEveryLanguage) {
+    EXPECT_EQ(cli::displayWidth(u"--timer NAME"), 12);
+    EXPECT_EQ(cli::displayWidth(u"計時器"), 6);
+    EXPECT_EQ(cli::displayWidth(u"タイマー"), 8);
+    EXPECT_EQ(cli::displayWidth(u"e\u0301t\u00e9"), 3);
+    const QStringList files =
+        QDir(kTranslations).entryList({QStringLiteral("kestrine_*.qm")}, QDir::Files);
+    ASSERT_GE(files.size(), 11) << kTranslations.toStdString();
+    for (const QString& file : files) {
+        const QString language = file.mid(9, file.size() - 12);
+        SCOPED_TRACE(language.toStdString());
+        ASSERT_EQ(platform::installTranslations(QStringList{language}, kTranslations), language);
+        for (const QString& line : cli::usage().split(QLatin1Char('\n'))) {
+            EXPECT_LE(cli::displayWidth(line), 79) << line.toStdString();
+            // An option's explanation starts at column 22.
+            if (!line.startsWith(QStringLiteral("  --")))
+                continue;
+            int column = 0;
+            qsizetype at = 0;
+            while (at < line.size() && column < 22)
+                column += cli::displayWidth(line.mid(at++, 1));
+            // (An option too long for the column stands alone on its line.)
+            if (at < line.size() && line.indexOf(QStringLiteral("  "), 2) >= 0) {
+                EXPECT_TRUE(line[at - 1].isSpace() && !line[at].isSpace()) << line.toStdString();
+            }
+        }
     }
     platform::installTranslations(QLocale::system(), kTranslations);
 }
