@@ -146,6 +146,11 @@ install(FILES ${KESTRINE_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/met
 install(FILES ${KESTRINE_ICON_SVG}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${KESTRINE_APP_ID}.svg)
+# The one-colour shape for desktops that draw symbolic icons in their own
+# colour.
+install(FILES ${CMAKE_SOURCE_DIR}/resources/icons/kestrine-symbolic.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/symbolic/apps
+        RENAME ${KESTRINE_APP_ID}-symbolic.svg)
 foreach(size ${KESTRINE_ICON_SIZES})
     install(FILES ${KESTRINE_ICON_DIR}/${size}x${size}/apps/${KESTRINE_APP_ID}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)

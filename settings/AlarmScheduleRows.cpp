@@ -6,9 +6,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPalette>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -73,6 +77,37 @@ TAlarmScheduleRows::TAlarmScheduleRows(QWidget* page, QVBoxLayout* layout, int i
         btnDays[size_t(day - 1)] = button;
     }
     strip->addStretch();
+    // A day that is on is plainly on: in the selection's colour, in bold; a
+    // day that is off keeps the window's colour inside a frame, whatever
+    // the style would make of a checked tool button (Fusion: a grey a shade
+    // darker than the off one).
+    // The selection's colour is deepened (or lightened) until its text
+    // reads on it.
+    const QPalette colours = dayStrip->palette();
+    const QColor text = colours.color(QPalette::HighlightedText);
+    QColor on = colours.color(QPalette::Highlight);
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const auto contrast = [&](const QColor& a, const QColor& b) {
+        const double x = luminance(a), y = luminance(b);
+        return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+    };
+    for (int i = 0; i < 8 && contrast(on, text) < 4.5; ++i)
+        on = luminance(text) > 0.5 ? on.darker(115) : on.lighter(115);
+    dayStrip->setStyleSheet(
+        QStringLiteral(
+            "QToolButton { border: 1px solid palette(mid); border-radius: 3px; padding: 2px 5px;"
+            " background: palette(base); color: palette(text); }"
+            "QToolButton:checked { border-color: %1; background: %1; color: %2;"
+            " font-weight: bold; }"
+            "QToolButton:focus { border: 1px solid palette(highlight); }"
+            "QToolButton:checked:focus { border: 1px solid palette(text); }")
+            .arg(on.name(), text.name()));
     addRow(page, layout, index + 1, "PanelDays", tr("Days : "), dayStrip);
 
     seSleepGraceMinutes = minutesSpin("seSleepGraceMinutes", 0, 1440);

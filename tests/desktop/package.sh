@@ -37,6 +37,7 @@ expected=(
     "usr/share/applications/$id.desktop"
     "usr/share/metainfo/$id.metainfo.xml"
     "usr/share/icons/hicolor/scalable/apps/$id.svg"
+    "usr/share/icons/hicolor/symbolic/apps/$id-symbolic.svg"
     usr/share/kestrine/kestrine.wav
     usr/share/doc/kestrine/copyright
     usr/share/doc/kestrine/changelog.gz

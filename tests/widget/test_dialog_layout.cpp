@@ -22,13 +22,18 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -177,5 +182,58 @@ TEST_F(DialogLayout, TheFloatingWindows) {
         ASSERT_NE(frmClock, nullptr);
         expectTextsFit(*frmTimer, QStringLiteral("the timer window"));
         expectTextsFit(*frmClock, QStringLiteral("the clock window"));
+    }
+}
+
+namespace {
+
+double relativeLuminance(QColor c) {
+    const auto channel = [](double v) {
+        v /= 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+double contrastOf(QColor a, QColor b) {
+    const double x = relativeLuminance(a), y = relativeLuminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+// The colour most of a picture's pixels have: a button's background.
+QColor commonest(const QImage& image) {
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb best = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(best))
+            best = it.key();
+    return QColor::fromRgb(best);
+}
+
+} // namespace
+
+// The alarm's days: a day that is on and a day that is off differ at a
+// glance (their backgrounds 3:1 apart), and the name on each reads (4.5:1).
+TEST_F(DialogLayout, TheAlarmDaysAreClearlyOnOrOff) {
+    TfrmDLGSettings dlg(nullptr, desk);
+    settle(dlg);
+    auto* on = dlg.findChild<QToolButton*>(QStringLiteral("btnAlarmDay1"));
+    auto* off = dlg.findChild<QToolButton*>(QStringLiteral("btnAlarmDay2"));
+    ASSERT_TRUE(on && off);
+    on->setChecked(true);
+    off->setChecked(false);
+    const QImage onImage = on->grab().toImage();
+    const QImage offImage = off->grab().toImage();
+    const QColor onBack = commonest(onImage), offBack = commonest(offImage);
+    EXPECT_GE(contrastOf(onBack, offBack), 3.0)
+        << onBack.name().toStdString() << " against " << offBack.name().toStdString();
+    // The text: the pixels furthest from the background.
+    for (const auto& [image, back] : {std::pair{onImage, onBack}, std::pair{offImage, offBack}}) {
+        double best = 1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                best = std::max(best, contrastOf(image.pixelColor(x, y), back));
+        EXPECT_GE(best, 4.5) << back.name().toStdString();
     }
 }

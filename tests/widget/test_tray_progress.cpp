@@ -1,13 +1,18 @@
-// The tray icon's pie of the time left: steps that change only when what
-// the pie shows does, and a pie that reads at the sizes trays draw.
+// The tray icon's pictures at the sizes trays draw: the pie of the time left,
+// with steps that change only when what it shows does, and the three
+// pictures themselves on light and dark panels.
 
 #include "app/TrayProgress.h"
 
 #include <QColor>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -74,6 +79,86 @@ TEST(TrayProgress, ThePieReadsAtEachTraySize) {
             EXPECT_TRUE(isWhite(at(trayprogress::kSteps / 4, 0.3, 0.3)));
             // The rim: dark on the disc's edge, whatever lies under it.
             EXPECT_LT(at(0, 0.5, 0.0).lightness(), 110);
+        }
+    }
+}
+
+namespace {
+
+// WCAG's relative luminance and contrast ratio.
+double luminance(QColor c) {
+    const auto channel = [](double v) {
+        v /= 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+double contrast(QColor a, QColor b) {
+    const double x = luminance(a), y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+} // namespace
+
+// The three tray pictures (running, stopped, the application's own and
+// alarming) at 16, 22 and 24 px on a light and a dark panel: wherever the
+// picture begins, seen from any side along a row or column, a pixel that
+// stands out from the panel (contrast 3:1) comes within its first three, so
+// that the outline reads on either panel; and a good part of its area
+// stands out too.
+TEST(TrayPictures, ReadOnLightAndDarkPanelsAtEachSize) {
+    for (const char* file :
+         {":/resources/icons/timer-start.svg", ":/resources/icons/timer-stop.svg",
+          ":/resources/icons/kestrine.svg"}) {
+        const QIcon icon{QString::fromLatin1(file)};
+        ASSERT_FALSE(icon.isNull()) << file;
+        for (const QColor panel : {QColor(0xf2, 0xf2, 0xf2), QColor(0x24, 0x24, 0x24)}) {
+            for (const int size : {16, 22, 24}) {
+                SCOPED_TRACE(std::string(file) + " at " + std::to_string(size) + " px on " +
+                             panel.name().toStdString());
+                const QImage picture =
+                    icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
+                ASSERT_EQ(picture.size(), QSize(size, size));
+                QImage shown(size, size, QImage::Format_ARGB32);
+                shown.fill(panel);
+                {
+                    QPainter painter(&shown);
+                    painter.drawImage(0, 0, picture);
+                }
+                const auto seen = [&](int x, int y) {
+                    return contrast(shown.pixelColor(x, y), panel) >= 3.0;
+                };
+                // Along each row and column, from each end.
+                int lines = 0, outlined = 0;
+                for (int line = 0; line < size; ++line)
+                    for (const bool across : {true, false})
+                        for (const int step : {1, -1}) {
+                            const auto at = [&](int i) {
+                                return across ? QPoint(i, line) : QPoint(line, i);
+                            };
+                            int i = step > 0 ? 0 : size - 1;
+                            while (i >= 0 && i < size && qAlpha(picture.pixel(at(i))) < 32)
+                                i += step;
+                            if (i < 0 || i >= size)
+                                continue;
+                            ++lines;
+                            bool found = false;
+                            for (int k = 0; k < 3 && i >= 0 && i < size; ++k, i += step)
+                                found = found || seen(at(i).x(), at(i).y());
+                            outlined += found;
+                        }
+                int area = 0, areaSeen = 0;
+                for (int y = 0; y < size; ++y)
+                    for (int x = 0; x < size; ++x)
+                        if (qAlpha(picture.pixel(x, y)) >= 128) {
+                            ++area;
+                            areaSeen += seen(x, y);
+                        }
+                ASSERT_GT(area, size * size / 4);
+                // (A line that only grazes a round edge may miss it.)
+                EXPECT_GE(double(outlined) / lines, 0.75) << outlined << " of " << lines;
+                EXPECT_GE(double(areaSeen) / area, 0.4) << areaSeen << " of " << area;
+            }
         }
     }
 }
