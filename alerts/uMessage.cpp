@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
 #include <QSvgRenderer>
 #include <QTextLayout>
 #include <QWindow>
@@ -285,6 +286,18 @@ void TfrmDLGWarning::setTexts(const QString& Title, const QString& Message) {
     FMessage = Message;
     setWindowTitle(platform::shownText(Title, kMaxCaptionChars));
 
+    // The message in italics where the italic face has its letters; a
+    // script the face lacks (Arabic, CJK, which know no italics anyway)
+    // stands upright, in whichever font has them, never as empty boxes.
+    QFont message = ui->lblMessage->font();
+    message.setItalic(true);
+    const QFontMetrics italic(message);
+    const QList<uint> letters = Message.toUcs4();
+    message.setItalic(std::all_of(letters.cbegin(), letters.cend(), [&italic](uint c) {
+        return QChar::isSpace(c) || italic.inFontUcs4(c);
+    }));
+    ui->lblMessage->setFont(message);
+
     const QStringList titleLines =
         BreakLines(Title, ui->stTitle->font(), kTextWidth, kMaxTitleLines);
     ui->stTitle->setText(titleLines.join(QLatin1Char('\n')));
@@ -308,8 +321,13 @@ void TfrmDLGWarning::setTexts(const QString& Title, const QString& Message) {
 
     const int texts = std::max(kPicturePanel, titleHeight + messageHeight);
     ui->Panel1->setGeometry(0, 0, kWidth, texts);
-    ui->pnlImage->setGeometry(0, 0, kPicturePanel, texts);
-    ui->Panel2->setGeometry(kPicturePanel, 0, kTextWidth, texts);
+    // Right to left (Arabic) the picture stands at the right, the texts at
+    // its left, each read from the right.
+    const Qt::LayoutDirection direction = layoutDirection();
+    const QRect panel(0, 0, kWidth, texts);
+    ui->pnlImage->setGeometry(QStyle::visualRect(direction, panel, {0, 0, kPicturePanel, texts}));
+    ui->Panel2->setGeometry(
+        QStyle::visualRect(direction, panel, {kPicturePanel, 0, kTextWidth, texts}));
     ui->stTitle->setGeometry(0, 0, kTextWidth, titleHeight);
     ui->lblMessage->setGeometry(0, titleHeight, kTextWidth, texts - titleHeight);
     FTextsHeight = texts;
@@ -326,15 +344,23 @@ void TfrmDLGWarning::placeStrip() {
     const int room = stripWidth - ui->ButtonPanel1->sizeHint().width() - 6;
     const int needed = count.fontMetrics().horizontalAdvance(count.text());
     int below = kBelowTexts;
-    if (count.text().isEmpty() || needed <= room) {
-        count.setGeometry(6, top, std::max(0, room), kStripHeight);
+    const int line = count.fontMetrics().height() + 4;
+    const bool beside = count.text().isEmpty() || needed <= room;
+    if (!beside)
+        below += line;
+    // The count on the side the reading starts from: left, or right in a
+    // language written right to left.
+    const QRect window(0, 0, kWidth, FTextsHeight + below);
+    const Qt::LayoutDirection direction = layoutDirection();
+    if (beside) {
+        count.setGeometry(
+            QStyle::visualRect(direction, window, {6, top, std::max(0, room), kStripHeight}));
         ui->ButtonPanel1->setGeometry(6, top, stripWidth, kStripHeight);
     } else {
-        const int line = count.fontMetrics().height() + 4;
-        count.setGeometry(6, top, stripWidth, line);
+        count.setGeometry(QStyle::visualRect(direction, window, {6, top, stripWidth, line}));
         ui->ButtonPanel1->setGeometry(6, top + line, stripWidth, kStripHeight);
-        below += line;
     }
+    count.setAlignment(Qt::AlignVCenter | Qt::AlignLeading);
     setFixedSize(kWidth, FTextsHeight + below);
 }
 

@@ -14,6 +14,12 @@
         Passes when an alert titled TITLE appears with the alert role,
         announced as shown, and without the keyboard; fails after SECONDS.
 
+    a11y_walk.py place TITLE ROLE NAME
+        Prints where the control of ROLE (a role name, "push button",
+        "tree") named NAME ("*": any name) lies in Kestrine's window titled TITLE, as
+        "x y width height", then the window's own, on a second line, both
+        on the screen.
+
 Every wait is bounded. Exit status: 0 passed, 1 failed.
 """
 
@@ -148,9 +154,26 @@ def watch_alert(title, seconds):
     return outcome["status"]
 
 
+def place(title, role, name):
+    window = find_window(title)
+    if window is None:
+        say("FAIL: no window titled", repr(title), "in", APP)
+        return 1
+    for obj in walk(window):
+        if obj.getRoleName() == role and (name == "*" or (obj.name or "") == name):
+            for thing in (obj, window):
+                box = thing.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                say("%d %d %d %d" % (box.x, box.y, box.width, box.height))
+            return 0
+    say("FAIL: no %s named %r in %r" % (role, name, title))
+    return 1
+
+
 def main(argv):
     if len(argv) >= 3 and argv[1] == "window":
         return check_window(argv[2], int(argv[3]) if len(argv) > 3 else 1)
+    if len(argv) == 5 and argv[1] == "place":
+        return place(argv[2], argv[3], argv[4])
     if len(argv) == 4 and argv[1] == "alert":
         return watch_alert(argv[2], float(argv[3]))
     say(__doc__)

@@ -404,3 +404,27 @@ TEST_F(AlertTest, AButtonBesideCloseTellsWhatTheUserChose) {
     EXPECT_EQ(OpenAlerts().first()->windowTitle(), "Tea");
     EXPECT_TRUE(told.isEmpty());
 }
+
+// The message stands in italics only where the italic face has every letter
+// of it: Arabic or Chinese the face lacks stand upright in a font that has
+// them, never as empty boxes.
+TEST_F(AlertTest, AMessageTheItalicFaceLacksStandsUpright) {
+    for (const QString& message :
+         {QStringLiteral("Take the tea bag out."), QStringLiteral("هذه رسالة مؤقت من Kestrine!"),
+          QStringLiteral("计时器提醒消息")}) {
+        ShowAlert(QStringLiteral("Tea"), message);
+        TfrmDLGWarning* alert = OpenAlerts().last();
+        const QFont font = alert->ui->lblMessage->font();
+        const QFontMetrics metrics(font);
+        if (font.italic()) {
+            for (const uint c : message.toUcs4())
+                EXPECT_TRUE(QChar::isSpace(c) || metrics.inFontUcs4(c))
+                    << str(message) << ": U+" << std::hex << c << " is not in the italic face";
+        }
+        if (message.startsWith(QLatin1Char('T'))) {
+            EXPECT_TRUE(font.italic());
+        }
+        DestroyOpenAlerts();
+        settle();
+    }
+}
