@@ -95,6 +95,9 @@ add_custom_command(OUTPUT "${KESTRINE_DESKTOP_FILE}" "${KESTRINE_METAINFO_FILE}"
     COMMENT "Writing the desktop entry and the AppStream file in every language"
     VERBATIM)
 add_custom_target(kestrine_desktop_texts ALL DEPENDS "${KESTRINE_DESKTOP_FILE}" "${KESTRINE_METAINFO_FILE}")
+# The .qm files are kestrine_translations' outputs: under Unix Makefiles
+# another target may only wait for them, never make them itself.
+add_dependencies(kestrine_desktop_texts kestrine_translations)
 add_dependencies(kestrine kestrine_translations)
 
 install(FILES ${KESTRINE_QM_FILES} DESTINATION "${KESTRINE_DATA_DIR}/translations")
