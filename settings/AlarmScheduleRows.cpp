@@ -2,6 +2,8 @@
 
 #include "settings/SettingsCaption.h"
 
+#include "platform/Contrast.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,9 +12,6 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -86,19 +85,8 @@ TAlarmScheduleRows::TAlarmScheduleRows(QWidget* page, QVBoxLayout* layout, int i
     const QPalette colours = dayStrip->palette();
     const QColor text = colours.color(QPalette::HighlightedText);
     QColor on = colours.color(QPalette::Highlight);
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
-               0.0722 * channel(c.blueF());
-    };
-    const auto contrast = [&](const QColor& a, const QColor& b) {
-        const double x = luminance(a), y = luminance(b);
-        return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
-    };
-    for (int i = 0; i < 8 && contrast(on, text) < 4.5; ++i)
-        on = luminance(text) > 0.5 ? on.darker(115) : on.lighter(115);
+    for (int i = 0; i < 8 && platform::contrastRatio(on, text) < 4.5; ++i)
+        on = platform::relativeLuminance(text) > 0.5 ? on.darker(115) : on.lighter(115);
     dayStrip->setStyleSheet(
         QStringLiteral(
             "QToolButton { border: 1px solid palette(mid); border-radius: 3px; padding: 2px 5px;"

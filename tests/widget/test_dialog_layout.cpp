@@ -8,6 +8,7 @@
 #include "about/uAbout.h"
 #include "alerts/uMessage.h"
 #include "app/uMain.h"
+#include "platform/Contrast.h"
 #include "settings/TFileNameEdit.h"
 #include "settings/uDLGSettings.h"
 #include "timekeeping/uDLGTimer.h"
@@ -33,7 +34,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 
 namespace {
@@ -187,17 +187,6 @@ TEST_F(DialogLayout, TheFloatingWindows) {
 
 namespace {
 
-double relativeLuminance(QColor c) {
-    const auto channel = [](double v) {
-        v /= 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
-double contrastOf(QColor a, QColor b) {
-    const double x = relativeLuminance(a), y = relativeLuminance(b);
-    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
-}
 // The colour most of a picture's pixels have: a button's background.
 QColor commonest(const QImage& image) {
     QHash<QRgb, int> counts;
@@ -226,14 +215,14 @@ TEST_F(DialogLayout, TheAlarmDaysAreClearlyOnOrOff) {
     const QImage onImage = on->grab().toImage();
     const QImage offImage = off->grab().toImage();
     const QColor onBack = commonest(onImage), offBack = commonest(offImage);
-    EXPECT_GE(contrastOf(onBack, offBack), 3.0)
+    EXPECT_GE(platform::contrastRatio(onBack, offBack), 3.0)
         << onBack.name().toStdString() << " against " << offBack.name().toStdString();
     // The text: the pixels furthest from the background.
     for (const auto& [image, back] : {std::pair{onImage, onBack}, std::pair{offImage, offBack}}) {
         double best = 1;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                best = std::max(best, contrastOf(image.pixelColor(x, y), back));
+                best = std::max(best, platform::contrastRatio(image.pixelColor(x, y), back));
         EXPECT_GE(best, 4.5) << back.name().toStdString();
     }
 }

@@ -3,6 +3,7 @@
 // pictures themselves on light and dark panels.
 
 #include "app/TrayProgress.h"
+#include "platform/Contrast.h"
 
 #include <QColor>
 #include <QIcon>
@@ -10,9 +11,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -83,23 +81,6 @@ TEST(TrayProgress, ThePieReadsAtEachTraySize) {
     }
 }
 
-namespace {
-
-// WCAG's relative luminance and contrast ratio.
-double luminance(QColor c) {
-    const auto channel = [](double v) {
-        v /= 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
-double contrast(QColor a, QColor b) {
-    const double x = luminance(a), y = luminance(b);
-    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
-}
-
-} // namespace
-
 // The three tray pictures (running, stopped, the application's own and
 // alarming) at 16, 22 and 24 px on a light and a dark panel: wherever the
 // picture begins, seen from any side along a row or column, a pixel that
@@ -126,7 +107,7 @@ TEST(TrayPictures, ReadOnLightAndDarkPanelsAtEachSize) {
                     painter.drawImage(0, 0, picture);
                 }
                 const auto seen = [&](int x, int y) {
-                    return contrast(shown.pixelColor(x, y), panel) >= 3.0;
+                    return platform::contrastRatio(shown.pixelColor(x, y), panel) >= 3.0;
                 };
                 // Along each row and column, from each end.
                 int lines = 0, outlined = 0;
